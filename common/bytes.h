@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace wolf {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Little-endian reads at explicit positions of a byte buffer. A read past the
+// end throws FileError naming the file, never reads out of bounds.
+class ByteReader {
+public:
+    ByteReader(std::span<const std::uint8_t> data, std::filesystem::path source);
+
+    std::size_t size() const { return data_.size(); }
+    std::span<const std::uint8_t> data() const { return data_; }
+    const std::filesystem::path& source() const { return source_; }
+
+    std::uint8_t u8(std::size_t pos) const;
+    std::uint16_t u16(std::size_t pos) const;
+    std::int16_t i16(std::size_t pos) const;
+    std::uint32_t u32(std::size_t pos) const;
+    std::int32_t i32(std::size_t pos) const;
+    std::span<const std::uint8_t> slice(std::size_t pos, std::size_t length) const;
+
+    // Sequential reading from a cursor.
+    std::size_t tell() const { return cursor_; }
+    void seek(std::size_t pos) { cursor_ = pos; }
+    std::uint8_t nextU8() { return u8(advance(1)); }
+    std::uint16_t nextU16() { return u16(advance(2)); }
+    std::uint32_t nextU32() { return u32(advance(4)); }
+
+private:
+    void require(std::size_t pos, std::size_t length) const;
+    std::size_t advance(std::size_t length);
+
+    std::span<const std::uint8_t> data_;
+    std::filesystem::path source_;
+    std::size_t cursor_ = 0;
+};
+
+// Little-endian writes into a growing buffer; put* overwrite at a position and
+// grow the buffer with zeros when the position lies beyond its end.
+class ByteWriter {
+public:
+    ByteWriter() = default;
+    explicit ByteWriter(Bytes initial)
+        : bytes_(std::move(initial))
+    {
+    }
+
+    void u8(std::uint8_t value) { bytes_.push_back(value); }
+    void u16(std::uint16_t value);
+    void u32(std::uint32_t value);
+    void append(std::span<const std::uint8_t> data);
+    void append(const std::string& text);
+
+    void putU16(std::size_t pos, std::uint16_t value);
+    void putU32(std::size_t pos, std::uint32_t value);
+
+    std::size_t size() const { return bytes_.size(); }
+    const Bytes& bytes() const { return bytes_; }
+    Bytes take() { return std::move(bytes_); }
+
+private:
+    void ensure(std::size_t end);
+
+    Bytes bytes_;
+};
+
+} // namespace wolf

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "bytes.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wolf {
+
+namespace fs = std::filesystem;
+
+// Whole-file reads and writes. Every failure throws FileError naming the file.
+Bytes readFile(const fs::path& path);
+
+// Writes a temporary file beside the target and renames it over the target, so
+// a failure never leaves a half-written file behind.
+void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data);
+
+// Copies source over target atomically (the target keeps its old content when
+// the copy fails).
+void copyFileAtomic(const fs::path& source, const fs::path& target);
+
+// Deletes a file if it exists; a file that cannot be deleted is left alone.
+void removeFileQuietly(const fs::path& path);
+
+bool fileExists(const fs::path& path);
+
+std::chrono::system_clock::time_point modificationTime(const fs::path& path);
+
+// Text files are lines ended by carriage return and line feed. Reading also
+// accepts bare line feeds; a last line without a line end is kept.
+std::vector<std::string> readLines(const fs::path& path);
+void writeLinesAtomic(const fs::path& path, const std::vector<std::string>& lines);
+std::string firstLine(const fs::path& path);
+
+// Resolves `name` inside `folder` ignoring letter case, because game files are
+// usually upper case while file systems may be case-sensitive. Returns the
+// existing entry when one matches, else folder / name unchanged.
+fs::path resolveCaseInsensitive(const fs::path& folder, const std::string& name);
+
+// The folder part and the extension (with its dot, empty when none) of a path.
+fs::path folderOf(const fs::path& path);
+std::string extensionOf(const fs::path& path);
+
+} // namespace wolf

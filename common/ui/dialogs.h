@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace wolf {
+
+enum class MessageKind { Information, Confirmation, Warning, Error };
+enum class Buttons { Ok, YesNo };
+enum class Answer { Ok, Yes, No };
+
+// An open or save dialog. `filter` is "description|pattern|description|pattern…".
+struct FileDialogSpec {
+    std::string title;
+    std::string filter;
+    std::filesystem::path initialFolder;
+    std::string fileName;
+    std::string defaultExtension;
+    bool confirmOverwrite = false;
+};
+
+// Every modal question, message and file dialog of the windows goes through
+// this, so tests can script them and check each text.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual Answer message(MessageKind kind, const std::string& text, Buttons buttons) = 0;
+    virtual std::optional<std::filesystem::path> openFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::filesystem::path> saveFile(const FileDialogSpec& spec) = 0;
+
+    bool confirm(const std::string& text)
+    {
+        return message(MessageKind::Confirmation, text, Buttons::YesNo) == Answer::Yes;
+    }
+    bool warnYesNo(const std::string& text)
+    {
+        return message(MessageKind::Warning, text, Buttons::YesNo) == Answer::Yes;
+    }
+    void inform(const std::string& text) { message(MessageKind::Information, text, Buttons::Ok); }
+    void warn(const std::string& text) { message(MessageKind::Warning, text, Buttons::Ok); }
+    void error(const std::string& text) { message(MessageKind::Error, text, Buttons::Ok); }
+};
+
+} // namespace wolf

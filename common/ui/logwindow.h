@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDialog>
+
+#include <filesystem>
+
+class QPlainTextEdit;
+
+namespace wolf {
+
+class Dialogs;
+
+// The "Help/Log" tool window: one memo without wrapping. Shown as the log it
+// holds the log file; closing it then writes the memo back over the log, so
+// the user can edit or shorten the log there.
+class LogWindow : public QDialog {
+    Q_OBJECT
+public:
+    LogWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    void showLog(const std::filesystem::path& logFile);
+    QPlainTextEdit* memo() const { return memo_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Dialogs& dialogs_;
+    QPlainTextEdit* memo_;
+    std::filesystem::path logFile_;
+    bool showingLog_ = false;
+};
+
+} // namespace wolf

@@ -1,0 +1,51 @@
+#include "programmain.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <iostream>
+
+namespace wolf {
+
+ProgramOptions parseProgramOptions(const QStringList& arguments)
+{
+    ProgramOptions options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--screenshot" && i + 1 < arguments.size()) {
+            options.screenshot = std::filesystem::path(arguments[++i].toStdString());
+        } else {
+            options.openFile = std::filesystem::path(arguments[i].toStdString());
+        }
+    }
+    return options;
+}
+
+std::filesystem::path programWorkFolder()
+{
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+int runMainWindow(QWidget& window, const ProgramOptions& options)
+{
+    window.show();
+    if (!options.screenshot) {
+        return QApplication::exec();
+    }
+    int status = 0;
+    QTimer::singleShot(500, [&window, &options, &status] {
+        const QString file = QString::fromStdString(options.screenshot->string());
+        if (window.grab().save(file)) {
+            std::cout << "Screenshot of the main window saved to " << options.screenshot->string() << std::endl;
+        } else {
+            std::cerr << "Cannot save the screenshot to " << options.screenshot->string() << std::endl;
+            status = 1;
+        }
+        QApplication::quit();
+    });
+    QApplication::exec();
+    return status;
+}
+
+} // namespace wolf

@@ -1,0 +1,11 @@
+#include "common/ui/placeholderwindow.h"
+#include "common/ui/programmain.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    wolf::PlaceholderWindow window("GRIMBOL", "the graphics (VGAGRAPH with VGAHEAD and VGADICT)");
+    return wolf::runMainWindow(window, wolf::parseProgramOptions(QApplication::arguments()));
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
+# warnings as errors, checks the code's format, and runs every test offscreen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh
+
+sources=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find common audioeditor mapeditor pageeditor grapheditor tools tests bench fuzz -name '*.cpp' -o -name '*.h')
+if ! clang-format --dry-run --Werror $sources; then
+  echo "The code does not follow .clang-format; run: clang-format -i \$(git ls-files '*.cpp' '*.h')"
+  exit 1
+fi
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
+  -DWOLF_SANITIZE=ON -DWOLF_WERROR=ON >/dev/null
+cmake --build build-test
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+cd build-test
+ctest --output-on-failure --timeout 600 -j "$(nproc)"

@@ -1,0 +1,47 @@
+#include "common/error.h"
+#include "common/files.h"
+
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace wolf {
+
+TEST(Files, AtomicWriteReplacesAndLeavesNoTemporary)
+{
+    test::TempFolder folder;
+    const auto file = folder.write("GAMEMAPS.WL6", {1, 2, 3});
+    writeFileAtomic(file, Bytes{9});
+    EXPECT_EQ(readFile(file), Bytes{9});
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(Files, FailedWriteKeepsTheOldFile)
+{
+    test::TempFolder folder;
+    const auto file = folder.write("x", {1, 2});
+    EXPECT_THROW(writeFileAtomic(folder / "missing-folder/x", Bytes{1}), FileError);
+    fs::create_directory(folder / "dir");
+    EXPECT_THROW(writeFileAtomic(folder / "dir", Bytes{7}), FileError);
+    EXPECT_EQ(readFile(file), (Bytes{1, 2}));
+}
+
+TEST(Files, LinesAcceptCrLfAndLf)
+{
+    test::TempFolder folder;
+    const auto file = folder.writeText("t.txt", "one\r\ntwo\n\r\nlast");
+    EXPECT_EQ(readLines(file), (std::vector<std::string>{"one", "two", "", "last"}));
+    writeLinesAtomic(file, {"a", ""});
+    EXPECT_EQ(test::readText(file), "a\r\n\r\n");
+    EXPECT_THROW(readLines(folder / "none.txt"), FileError);
+}
+
+TEST(Files, ResolvesGameFilesIgnoringCase)
+{
+    test::TempFolder folder;
+    folder.write("MAPHEAD.WL6", {});
+    EXPECT_EQ(resolveCaseInsensitive(folder.path(), "maphead.wl6"), folder / "MAPHEAD.WL6");
+    EXPECT_EQ(resolveCaseInsensitive(folder.path(), "gamemaps.wl6"), folder / "gamemaps.wl6");
+}
+
+} // namespace wolf

@@ -1,0 +1,45 @@
+#include "command.h"
+
+#include "common/error.h"
+
+#include <array>
+#include <iostream>
+#include <string_view>
+
+namespace {
+
+using wolf::cli::Command;
+
+// Every subcommand of the tool, in the order the usage text lists them.
+const std::array<Command, 0> commands{};
+
+void printUsage(std::ostream& out)
+{
+    out << "usage: wolfdata COMMAND ARGUMENTS…\n\ncommands:\n";
+    for (const Command& command : commands) {
+        out << "  wolfdata " << command.name << " " << command.usage << "\n";
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2 || std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h") {
+        printUsage(argc < 2 ? std::cerr : std::cout);
+        return argc < 2 ? wolf::cli::usageError : 0;
+    }
+    for (const Command& command : commands) {
+        if (command.name == std::string_view(argv[1])) {
+            try {
+                return command.run(wolf::cli::Arguments(argv + 2, argv + argc), std::cout, std::cerr);
+            } catch (const std::exception& error) {
+                std::cerr << "wolfdata: " << error.what() << "\n";
+                return 1;
+            }
+        }
+    }
+    std::cerr << "wolfdata: unknown command \"" << argv[1] << "\"\n\n";
+    printUsage(std::cerr);
+    return wolf::cli::usageError;
+}
