@@ -11,7 +11,9 @@ namespace {
 using wolf::cli::Command;
 
 // Every subcommand of the tool, in the order the usage text lists them.
-const std::array<Command, 0> commands{};
+const std::array commands{
+    Command{"sample-game", "DIR [--spear]   write a small synthetic game into DIR", wolf::cli::runSampleGame},
+};
 
 void printUsage(std::ostream& out)
 {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+
+namespace wolf::cli {
+
+// Each writer adds its family of files of the synthetic sample game to `dir`.
+struct SampleGameOptions {
+    std::filesystem::path dir;
+    bool spear = false;
+};
+
+void writeSampleAudio(const SampleGameOptions& options);
+
+} // namespace wolf::cli
