@@ -73,6 +73,33 @@ void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data)
     }
 }
 
+void writeFilesAtomic(const std::vector<FileContents>& files)
+{
+    std::vector<fs::path> written;
+    try {
+        for (const FileContents& file : files) {
+            const fs::path staging = temporaryBeside(file.path);
+            writeFileAtomic(staging, file.data);
+            written.push_back(staging);
+        }
+    } catch (const FileError&) {
+        for (const fs::path& staging : written) {
+            removeFileQuietly(staging);
+        }
+        throw;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        fs::rename(written[i], files[i].path, error);
+        if (error) {
+            for (std::size_t j = i; j < written.size(); ++j) {
+                removeFileQuietly(written[j]);
+            }
+            throw FileError(files[i].path, "cannot replace the file: " + error.message());
+        }
+    }
+}
+
 void copyFileAtomic(const fs::path& source, const fs::path& target)
 {
     const Bytes data = readFile(source);

@@ -19,6 +19,17 @@ Bytes readFile(const fs::path& path);
 // a failure never leaves a half-written file behind.
 void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data);
 
+struct FileContents {
+    fs::path path;
+    Bytes data;
+};
+
+// Writes several files that belong together (a game file and its header):
+// every temporary file is written first, and only when all are complete are
+// they renamed over their targets, so a full disk or a read-only folder leaves
+// every target as it was.
+void writeFilesAtomic(const std::vector<FileContents>& files);
+
 // Copies source over target atomically (the target keeps its old content when
 // the copy fails).
 void copyFileAtomic(const fs::path& source, const fs::path& target);

@@ -22,6 +22,10 @@ public:
     // date and time + ": " + the path.
     void startRun(const std::filesystem::path& gameFile);
 
+    // Names the game file for a run header still due, without making a new
+    // one due (editors that write one header per program run).
+    void setGameFile(const std::filesystem::path& gameFile) { gameFile_ = gameFile; }
+
     void append(const std::string& entry);
 
 private:

@@ -11,10 +11,13 @@ namespace wolf {
 // Dialogs shown with QMessageBox and QFileDialog.
 class QtDialogs final : public Dialogs {
 public:
-    explicit QtDialogs(QWidget* parent)
+    explicit QtDialogs(QWidget* parent = nullptr)
         : parent_(parent)
     {
     }
+
+    // The window the dialogs belong to (it may be created after them).
+    void setParent(QWidget* parent) { parent_ = parent; }
 
     Answer message(MessageKind kind, const std::string& text, Buttons buttons) override;
     std::optional<std::filesystem::path> openFile(const FileDialogSpec& spec) override;

@@ -26,6 +26,20 @@ TEST(Files, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(readFile(file), (Bytes{1, 2}));
 }
 
+TEST(Files, FilesThatBelongTogetherAreWrittenAllOrNothing)
+{
+    test::TempFolder folder;
+    const auto audio = folder.write("AUDIOT.WL6", {1});
+    const auto header = folder.write("AUDIOHED.WL6", {2});
+    writeFilesAtomic({{audio, {3}}, {header, {4}}});
+    EXPECT_EQ(readFile(audio), Bytes{3});
+    EXPECT_EQ(readFile(header), Bytes{4});
+
+    EXPECT_THROW(writeFilesAtomic({{audio, {5}}, {folder / "gone/AUDIOHED.WL6", {6}}}), FileError);
+    EXPECT_EQ(readFile(audio), Bytes{3});
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
 TEST(Files, LinesAcceptCrLfAndLf)
 {
     test::TempFolder folder;

@@ -12,6 +12,7 @@ using wolf::cli::Command;
 
 // Every subcommand of the tool, in the order the usage text lists them.
 const std::array commands{
+    Command{"audio", "info|export|replace …   list, export or replace chunks of an AUDIOT file", wolf::cli::runAudio},
     Command{"sample-game", "DIR [--spear]   write a small synthetic game into DIR", wolf::cli::runSampleGame},
 };
 

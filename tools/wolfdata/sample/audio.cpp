@@ -25,7 +25,7 @@ Bytes pcSpeakerSound(const std::string& name, int length, int pitch)
     chunk.u32(static_cast<std::uint32_t>(length));
     chunk.u16(10); // priority
     for (int i = 0; i < length; ++i) {
-        chunk.u8(static_cast<std::uint8_t>(pitch + (i % 8) * 3));
+        chunk.u8(static_cast<std::uint8_t>(0x80 + pitch + (i % 8) * 3));
     }
     appendName(chunk, name);
     return chunk.take();
@@ -36,11 +36,11 @@ Bytes adlibSound(const std::string& name, int length, int note)
     ByteWriter chunk;
     chunk.u32(static_cast<std::uint32_t>(length));
     chunk.u16(20); // priority
-    const std::uint8_t instrument[16] = {0x21, 0x31, 0x4F, 0x00, 0xF2, 0xD2, 0x52, 0x73, 0, 0, 0x06, 0, 0, 0, 0, 0};
+    const std::uint8_t instrument[16] = {0x01, 0x11, 0x8F, 0x00, 0xF2, 0xD2, 0x92, 0xF3, 0, 0, 0x06, 0, 0, 0, 0, 0};
     chunk.append(instrument);
     chunk.u8(4); // octave block
     for (int i = 0; i < length; ++i) {
-        chunk.u8(static_cast<std::uint8_t>(note + (i % 5) * 7));
+        chunk.u8(static_cast<std::uint8_t>(0x80 + note + (i % 5) * 7));
     }
     appendName(chunk, name);
     return chunk.take();
@@ -56,8 +56,7 @@ Bytes imfMusic(const std::string& name, int events)
         chunk.u8(static_cast<std::uint8_t>(0x40 + (i * 11) % 0x80));
         chunk.u16(static_cast<std::uint16_t>(i % 3 == 0 ? 16 : 8));
     }
-    chunk.append(name);
-    chunk.u8(0);
+    appendName(chunk, name);
     return chunk.take();
 }
 

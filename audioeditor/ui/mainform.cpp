@@ -1,0 +1,299 @@
+#include "mainform.h"
+
+#include "splitterbar.h"
+
+#include "common/files.h"
+#include "common/ui/fixedpitchlist.h"
+#include "common/ui/logwindow.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+#include <QToolButton>
+
+namespace wolf::audio {
+
+namespace {
+
+constexpr int startWidth = 714;
+constexpr int startHeight = 338;
+constexpr int narrowestWidth = 387;
+constexpr int barHeight = 22;
+
+QToolButton* speedButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {})
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text)
+{
+    auto* result = new QLabel(text, parent);
+    result->setObjectName(name);
+    return result;
+}
+
+// A row of controls packed to the left.
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
+{
+    auto* layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    for (QWidget* widget : widgets) {
+        layout->addWidget(widget);
+    }
+    layout->addStretch();
+    return layout;
+}
+
+QIcon helpIcon()
+{
+    QPixmap picture(20, 20);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(40, 90, 170));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(1, 1, 18, 18);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(picture.rect(), Qt::AlignCenter, "?");
+    return QIcon(picture);
+}
+
+} // namespace
+
+TForm1::TForm1(std::filesystem::path workFolder, Services services, QWidget* parent)
+    : QWidget(parent)
+    , workFolder_(std::move(workFolder))
+    , services_(services)
+    , workFiles_(workFolder_)
+    , log_(workFolder_ / "audilog.txt", services.clock)
+{
+    setObjectName("Form1");
+    createControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    sb1 = speedButton(this, "sb1", "Open file", "AUDIOT.* and AUDIOHED.*");
+    logButton = speedButton(this, "log", "LOG");
+    help = speedButton(this, "help", "", "Help");
+    help->setIcon(helpIcon());
+    SpeedButton4 = speedButton(this, "SpeedButton4", "Open game directory");
+    SpeedButton1 = speedButton(this, "SpeedButton1", "Experts", "For experts only");
+    auto* top = row({sb1, logButton, help, SpeedButton4, SpeedButton1});
+
+    commandPanel = new QWidget(this);
+    sb9 = speedButton(commandPanel, "sb9", "Save chunks list", "Save this list");
+    sb3 = speedButton(commandPanel, "sb3", "Save to game", "Save AUDIOT.' and AUDIOHED.* to the game");
+    sb2 = speedButton(commandPanel, "sb2", "Export selected ", "Save the selected chunk as a single file");
+    sb4 = speedButton(commandPanel, "sb4", "Restore game", "Restore the game from backup");
+    commandPanel->setLayout(row({sb9, sb3, sb2, sb4}));
+
+    Panel4 = new QWidget(this);
+    Panel4->setObjectName("Panel4");
+    SpeedButton3 = speedButton(Panel4, "SpeedButton3", "INSERT");
+    SpeedButton2 = speedButton(Panel4, "SpeedButton2", "DELETE");
+    Panel4->setLayout(row(
+        {SpeedButton3, new QLabel("-1 line after selection", Panel4), SpeedButton2, new QLabel("-selection", Panel4)}));
+
+    Label1 = label(this, "Label1", "Chunk Size Text");
+    Label1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Label2 = label(this, "Label2", "");
+    auto* listHeader = row({Label1, Label2});
+    listHeader->setSpacing(24);
+
+    // The header rows; the lists and the splitter bar below them are placed
+    // by hand (FormResize) so the bar can be dragged.
+    auto* header = new QVBoxLayout;
+    header->setContentsMargins(4, 4, 4, 0);
+    header->setSpacing(2);
+    header->addLayout(top);
+    header->addWidget(commandPanel);
+    header->addWidget(Panel4);
+    header->addLayout(listHeader);
+    header->addStretch();
+    setLayout(header);
+
+    lb1 = new FixedPitchList(this);
+    lb1->setObjectName("lb1");
+    lb2 = new FixedPitchList(this);
+    lb2->setObjectName("lb2");
+
+    Panel5 = new SplitterBar(this);
+    Panel5->setObjectName("Panel5");
+    sb5 = speedButton(Panel5, "sb5", "From Audiot file", "Open new AUDIOT.* and AUDIOHED.*");
+    sb6 = speedButton(Panel5, "sb6", "From chunk file", "replace the selected  chunk with a valid file of any name");
+    sb7 = speedButton(Panel5, "sb7", "Replace selected", "Copy lower selection to upper selection");
+    sb8 = speedButton(Panel5, "sb8", "UNDO", "Undo the latest change");
+    Label3 = label(Panel5, "Label3", "");
+    Label3->setMinimumWidth(0);
+    Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* bar = row({sb5, sb6, sb7, sb8});
+    bar->setContentsMargins(2, 0, 2, 0);
+    bar->insertSpacing(4, 8);
+    bar->insertWidget(5, Label3, 1);
+    Panel5->setLayout(bar);
+    Panel5->addHandle(Label3);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(200);
+    Form2 = new LogWindow(services_.dialogs, this);
+
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Panel5, &SplitterBar::dragged, this, &TForm1::Panel5Drag);
+    connect(lb1, &QListWidget::itemSelectionChanged, this, &TForm1::lb1Click);
+    connect(lb2, &QListWidget::itemSelectionChanged, this, &TForm1::lb2Click);
+    const std::pair<QToolButton*, void (TForm1::*)()> clicks[] = {
+        {sb1, &TForm1::sb1Click},
+        {logButton, &TForm1::logClick},
+        {help, &TForm1::helpClick},
+        {SpeedButton1, &TForm1::SpeedButton1Click},
+        {SpeedButton4, &TForm1::SpeedButton4Click},
+        {SpeedButton3, &TForm1::SpeedButton3Click},
+        {SpeedButton2, &TForm1::SpeedButton2Click},
+        {sb9, &TForm1::sb9Click},
+        {sb3, &TForm1::sb3Click},
+        {sb2, &TForm1::sb2Click},
+        {sb4, &TForm1::sb4Click},
+        {sb5, &TForm1::sb5Click},
+        {sb6, &TForm1::sb6Click},
+        {sb7, &TForm1::sb7Click},
+        {sb8, &TForm1::sb8Click},
+    };
+    for (const auto& [button, handler] : clicks) {
+        connect(button, &QToolButton::clicked, this, handler);
+    }
+}
+
+void TForm1::FormCreate()
+{
+    setWindowTitle("PAVOLTI.u23: PC sounds - AdLib sounds - IMF MUSIC");
+    resize(startWidth, startHeight);
+    // The window never gets narrower than its command rows need.
+    setMinimumSize(narrowestWidth, 200);
+    guarded([this] { log_.ensureExists(); });
+
+    od1.filter = "Music file (audiot.*)|audiot.*";
+    sd1.filter = "IMF music (*.imf)|*.imf|All files (*.*)|*.*";
+    sd1.defaultExtension = "imf";
+    sd2.filter = "Textfile (*.txt)|*.txt";
+    sd2.defaultExtension = "txt";
+
+    settingsAtStart_ = SharedSettings::load(workFolder_ / SharedSettings::fileName);
+    if (settingsAtStart_.existed()) {
+        gameFolder_ = settingsAtStart_.gameFolder();
+        sb1->setToolTip(QString::fromStdString(gameFolder_.string()));
+        od1.initialFolder = gameFolder_;
+        if (!settingsAtStart_.gameExtension().empty()) {
+            setRememberedFile(gameFolder_ / ("AUDIOT" + settingsAtStart_.gameExtension()));
+        }
+    }
+    for (QWidget* widget : {Panel4, static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SpeedButton4),
+                            commandPanel, static_cast<QWidget*>(Label1), static_cast<QWidget*>(lb1),
+                            static_cast<QWidget*>(lb2), static_cast<QWidget*>(Panel5)}) {
+        widget->hide();
+    }
+    for (QToolButton* button : {sb2, sb3, sb5, sb6, sb7, sb8, sb9}) {
+        button->setEnabled(false);
+    }
+    sb4->setEnabled(false);
+    setOpenedLook(false);
+    Timer1->start();
+}
+
+void TForm1::setRememberedFile(const std::filesystem::path& file)
+{
+    rememberedFile_ = file;
+    od1.initialFolder = file.parent_path();
+    od1.fileName = file.filename().string();
+}
+
+void TForm1::setOpenedLook(bool opened)
+{
+    QPalette look = palette();
+    look.setColor(QPalette::Window, opened ? QColor(246, 246, 240) : QColor(200, 200, 196));
+    setPalette(look);
+    setAutoFillBackground(true);
+}
+
+void TForm1::Timer1Timer()
+{
+    sb3->setEnabled(changeCount_ > 0);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    // The bar stays at least its own height above the bottom and never rises
+    // above the upper list's top.
+    layout()->activate();
+    const int listTop = Label1->geometry().bottom() + 4;
+    splitterTop_ = std::clamp(splitterTop_, listTop, std::max(listTop, height() - barHeight));
+    const int listWidth = width() - 8;
+    lb1->setGeometry(4, listTop, listWidth, splitterTop_ - listTop);
+    Panel5->setGeometry(0, splitterTop_, width(), barHeight);
+    lb2->setGeometry(4, splitterTop_ + barHeight, listWidth, std::max(0, height() - splitterTop_ - barHeight));
+}
+
+void TForm1::Panel5Drag(int dy)
+{
+    splitterTop_ += dy;
+    FormResize();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    Form2->close();
+    event->accept();
+}
+
+bool TForm1::FormCloseQuery()
+{
+    return changeCount_ == 0 || services_.dialogs.confirm("Close without saving?");
+}
+
+void TForm1::FormClose()
+{
+    const std::filesystem::path od1Path = od1.initialFolder / od1.fileName;
+    if (!od1.fileName.empty()) {
+        guarded([&] {
+            settingsToWrite(settingsAtStart_, EditorId::Pavolti, od1Path).save(workFolder_ / SharedSettings::fileName);
+        });
+    }
+    workFiles_.removeAll();
+}
+
+void TForm1::guarded(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& error) {
+        services_.dialogs.error(error.what());
+    }
+}
+
+} // namespace wolf::audio
