@@ -32,6 +32,16 @@ SharedSettings SharedSettings::load(const std::filesystem::path& path)
     return settings;
 }
 
+SharedSettings SharedSettings::loadDroppingStale(const std::filesystem::path& path)
+{
+    const SharedSettings settings = load(path);
+    if (settings.existed() && !fileExists(settings.line(1))) {
+        removeFileQuietly(path);
+        return SharedSettings();
+    }
+    return settings;
+}
+
 const std::string& SharedSettings::line(int number) const
 {
     return lines_[indexOf(number)];

@@ -21,6 +21,10 @@ public:
     // lines, extra lines are ignored.
     static SharedSettings load(const std::filesystem::path& path);
 
+    // As `load`, but a file whose first line names a game file that no
+    // longer exists is deleted first, so the editor starts with its defaults.
+    static SharedSettings loadDroppingStale(const std::filesystem::path& path);
+
     bool existed() const { return existed_; }
     const std::string& line(int number) const;
     void setLine(int number, std::string value);

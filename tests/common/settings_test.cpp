@@ -23,6 +23,17 @@ TEST(SharedSettings, MissingAndShortFilesGiveEmptyLines)
     EXPECT_EQ(shortFile.gameExtension(), ".WL6");
 }
 
+TEST(SharedSettings, StaleFileNamingAMissingGameFileIsDropped)
+{
+    test::TempFolder folder;
+    const auto game = folder.write("GAMEMAPS.WL6", {});
+    folder.writeText("wt.ini", game.string() + "\r\n\r\ndefs.txt\r\n");
+    EXPECT_EQ(SharedSettings::loadDroppingStale(folder / "wt.ini").line(3), "defs.txt");
+    fs::remove(game);
+    EXPECT_FALSE(SharedSettings::loadDroppingStale(folder / "wt.ini").existed());
+    EXPECT_FALSE(fileExists(folder / "wt.ini"));
+}
+
 TEST(SharedSettings, LineWithoutExtensionIsTheGameFolder)
 {
     SharedSettings settings;
