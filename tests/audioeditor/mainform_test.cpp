@@ -14,25 +14,16 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "audiofixtures.h"
+
 #include <gtest/gtest.h>
 
 namespace wolf::audio {
 
 namespace {
 
-Bytes headerOf(const std::vector<std::uint32_t>& offsets)
-{
-    ByteWriter header;
-    for (const std::uint32_t offset : offsets) {
-        header.u32(offset);
-    }
-    return header.take();
-}
-
-Bytes bytesOf(const std::string& text)
-{
-    return Bytes(text.begin(), text.end());
-}
+using fixtures::bytesOf;
+using fixtures::headerOf;
 
 // A work folder, a game folder with a small audio pair, and the window on them.
 class AudioWindow : public ::testing::Test {
