@@ -19,6 +19,13 @@ constexpr int secondSpecial = 22;
 
 // What the class and drawn tests need to know beyond the definitions.
 struct ClassTestContext {
+    ClassTestContext(const Definitions& definitionsInUse, const Classes& classesInUse, bool showingSavedGame = false)
+        : definitions(definitionsInUse)
+        , classes(classesInUse)
+        , savedGame(showingSavedGame)
+    {
+    }
+
     const Definitions& definitions;
     const Classes& classes;
     bool savedGame = false;         // a saved game is shown, not a map file
