@@ -25,12 +25,11 @@ DefinitionsSuggestion suggestDefinitions(int levelCount, bool mapTemp)
     return suggestion;
 }
 
-std::filesystem::path chooseDefinitionsFile(const DefinitionsChoiceRequest& request,
-                                            const OpenDefinitionsDialog& openDialog)
+std::filesystem::path chooseDefinitionsFile(const DefinitionsChoiceRequest& request, const OpenFileDialog& openDialog)
 {
     const DefinitionsSuggestion suggestion = suggestDefinitions(request.levelCount, request.mapTemp);
-    const DefinitionsDialog dialog{suggestion.dialogTitle, definitionsFilter,
-                                   request.workFolder / definitionsFolderName, suggestion.fileName};
+    const OpenFileRequest dialog{suggestion.dialogTitle, definitionsFilter, request.workFolder / definitionsFolderName,
+                                 suggestion.fileName};
     std::filesystem::path chosen = request.remembered;
     if (request.ask || request.remembered.empty()) {
         if (auto picked = openDialog(dialog)) {
@@ -46,6 +45,26 @@ std::filesystem::path chooseDefinitionsFile(const DefinitionsChoiceRequest& requ
         throw FileError(chosen, "the definitions file does not exist");
     }
     removeFileQuietly(request.workFolder / "wp.lvl");
+    return chosen;
+}
+
+std::filesystem::path paletteFileFor(bool spear)
+{
+    return std::filesystem::path("palettes") / (spear ? "spear.pal" : "wolfenstein.pal");
+}
+
+std::filesystem::path chooseClassesFile(const std::filesystem::path& workFolder,
+                                        const std::filesystem::path& remembered, bool askAgain,
+                                        const OpenFileDialog& openDialog)
+{
+    const std::filesystem::path folder = workFolder / definitionsFolderName;
+    const bool present = !remembered.empty() && fileExists(remembered);
+    std::filesystem::path chosen = present ? remembered : folder / defaultClassesFile;
+    if (!present || askAgain) {
+        if (auto picked = openDialog({"Open classes file", classesFilter, folder, defaultClassesFile})) {
+            chosen = *picked;
+        }
+    }
     return chosen;
 }
 

@@ -47,11 +47,11 @@ struct ScriptedOpen {
     }
 
     std::deque<std::optional<std::filesystem::path>> answers;
-    std::vector<DefinitionsDialog> shown;
+    std::vector<OpenFileRequest> shown;
 
-    OpenDefinitionsDialog dialog()
+    OpenFileDialog dialog()
     {
-        return [this](const DefinitionsDialog& d) -> std::optional<std::filesystem::path> {
+        return [this](const OpenFileRequest& d) -> std::optional<std::filesystem::path> {
             shown.push_back(d);
             if (answers.empty()) {
                 ADD_FAILURE() << "unexpected dialog " << d.title;
@@ -107,6 +107,33 @@ TEST(DefinitionsChoice, AsksOnceMoreForAMissingFileThenFails)
                      FileError);
         EXPECT_EQ(open.shown.size(), 1U);
     }
+}
+
+TEST(ClassesChoice, AsksWhenMissingOrToldTo)
+{
+    const wolf::test::TempFolder work;
+    const auto remembered = work.writeText("mine.inf", " 1 Guard\r\n");
+    const auto supplied = work.path() / "BRAKMIR" / "normal.inf";
+    const OpenFileRequest expected{"Open classes file", "Infofile(*.inf)|*.inf", work.path() / "BRAKMIR", "normal.inf"};
+    {
+        ScriptedOpen open;
+        EXPECT_EQ(chooseClassesFile(work.path(), remembered, false, open.dialog()), remembered);
+    }
+    {
+        ScriptedOpen open({std::nullopt});
+        EXPECT_EQ(chooseClassesFile(work.path(), remembered, true, open.dialog()), remembered);
+        EXPECT_EQ(open.shown, std::vector<OpenFileRequest>{expected});
+    }
+    {
+        ScriptedOpen open({std::nullopt});
+        EXPECT_EQ(chooseClassesFile(work.path(), work / "gone.inf", false, open.dialog()), supplied);
+    }
+    {
+        ScriptedOpen open({work / "picked.inf"});
+        EXPECT_EQ(chooseClassesFile(work.path(), {}, false, open.dialog()), work / "picked.inf");
+    }
+    EXPECT_EQ(paletteFileFor(true), std::filesystem::path("palettes") / "spear.pal");
+    EXPECT_EQ(paletteFileFor(false), std::filesystem::path("palettes") / "wolfenstein.pal");
 }
 
 } // namespace wolf::maps
