@@ -1,0 +1,65 @@
+#include "classes.h"
+
+#include "columns.h"
+#include "common/files.h"
+#include "common/latin1.h"
+
+#include <algorithm>
+
+namespace wolf::maps {
+
+namespace {
+
+// The class number that starts a line: digits after leading blanks. A minus
+// sign is no number, so separator lines ("-----") stay plain text.
+bool startsWithNumber(const std::string& line)
+{
+    const std::size_t first = line.find_first_not_of(' ');
+    return first != std::string::npos && line[first] >= '0' && line[first] <= '9';
+}
+
+} // namespace
+
+Classes::Classes(const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines) {
+        const bool numbered = startsWithNumber(line);
+        const std::int64_t number = numbered ? leadingNumber(line) : 0;
+        if (numbered && number == 9) {
+            continue;
+        }
+        ClassItem item{line, numbered ? columns(line, 4, 19) : line,
+                       static_cast<int>(std::min<std::int64_t>(number, 1'000'000))};
+        // Numbers of 200 and above name no class; their lines stay in the list.
+        if (number >= 1 && number < nameCount) {
+            names_[static_cast<std::size_t>(number)] = item.text;
+        }
+        items_.push_back(std::move(item));
+    }
+    doorText_ = itemText(doorTextItem);
+    secondSpecialText_ = itemText(secondSpecialTextItem);
+}
+
+std::string Classes::itemText(int k) const
+{
+    return k >= 0 && k < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(k)].text : std::string();
+}
+
+std::string Classes::className(int n) const
+{
+    if (n < 1 || n >= nameCount || n % 50 == 0) {
+        return {};
+    }
+    return names_[static_cast<std::size_t>(n % 50)];
+}
+
+Classes readClassesFile(const std::filesystem::path& path)
+{
+    std::vector<std::string> lines = readLines(path);
+    for (std::string& line : lines) {
+        line = utf8ToLatin1(line);
+    }
+    return Classes(lines);
+}
+
+} // namespace wolf::maps
