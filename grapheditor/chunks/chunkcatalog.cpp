@@ -59,8 +59,8 @@ ChunkCatalog ChunkCatalog::build(const GraphicsFile& file, const HuffmanDecoder&
 
     const Bytes table = decoder.decode(file.chunkBits(0));
     if (table.size() < 4) {
-        throw FileError(file.graphPath(), "chunk 0 holds no picture table: it decodes to " +
-                                              std::to_string(table.size()) + " bytes");
+        throw FileError(file.graphPath(),
+                        "chunk 0 holds no picture table: it decodes to " + std::to_string(table.size()) + " bytes");
     }
     for (std::size_t i = 0; i + 4 <= table.size(); i += 4) {
         catalog.pictures_.push_back({table[i] | table[i + 1] << 8, table[i + 2] | table[i + 3] << 8});
@@ -73,10 +73,10 @@ ChunkCatalog ChunkCatalog::build(const GraphicsFile& file, const HuffmanDecoder&
         }
     }
     if (catalog.firstPicture_ == 0) {
-        throw FileError(file.graphPath(), "no chunk has the size of the first picture (" +
-                                              std::to_string(catalog.pictures_[0].width) + " x " +
-                                              std::to_string(catalog.pictures_[0].height) + " = " +
-                                              std::to_string(firstArea) + " bytes)");
+        throw FileError(file.graphPath(), "no chunk has the size of the first picture ("
+                                              + std::to_string(catalog.pictures_[0].width) + " x "
+                                              + std::to_string(catalog.pictures_[0].height) + " = "
+                                              + std::to_string(firstArea) + " bytes)");
     }
 
     const int first = catalog.firstPicture_;
@@ -112,8 +112,8 @@ ChunkCatalog ChunkCatalog::build(const GraphicsFile& file, const HuffmanDecoder&
 
 std::string chunkStatus(const GraphicsFile& file, int chunk)
 {
-    return "Start: $" + hexOffset(file.offset(chunk)) + ", Compressed size: " + std::to_string(file.span(chunk) - 4) +
-           " Bytes";
+    return "Start: $" + hexOffset(file.offset(chunk)) + ", Compressed size: " + std::to_string(file.span(chunk) - 4)
+           + " Bytes";
 }
 
 std::string selectionStatus(const GraphicsFile& file, const ChunkCatalog& catalog, int chunk)

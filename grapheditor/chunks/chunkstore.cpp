@@ -41,22 +41,22 @@ std::optional<RewrittenFiles> storeChunk(const GraphicsFile& file, const std::ve
     }
     const Bytes compressed = huffmanEncode(codes, data);
     const auto k = static_cast<std::int64_t>(compressed.size());
-    if (k > 65536 &&
-        !prompts.ask(PromptKind::Error,
-                     "Compressed size is " + std::to_string(k) + " Bytes, more than 65536. Continue?")) {
+    if (k > 65536
+        && !prompts.ask(PromptKind::Error,
+                        "Compressed size is " + std::to_string(k) + " Bytes, more than 65536. Continue?")) {
         return std::nullopt;
     }
-    if (newEndscreen && (data.size() < 4000 || data.size() > 4008) &&
-        !prompts.ask(PromptKind::Error, "Filesize is outside normal range 4000-4008. Continue?")) {
+    if (newEndscreen && (data.size() < 4000 || data.size() > 4008)
+        && !prompts.ask(PromptKind::Error, "Filesize is outside normal range 4000-4008. Continue?")) {
         return std::nullopt;
     }
     if (static_cast<std::int64_t>(data.size()) > maxOffset) {
-        throw FileError(file.graphPath(), "a chunk of " + std::to_string(data.size()) +
-                                              " bytes is more than its length field can hold");
+        throw FileError(file.graphPath(),
+                        "a chunk of " + std::to_string(data.size()) + " bytes is more than its length field can hold");
     }
     if (pictures.size() * 4 > 0xFFFF) {
-        throw FileError(file.graphPath(), "a picture table of " + std::to_string(pictures.size()) +
-                                              " pictures is more than chunk 0 can hold");
+        throw FileError(file.graphPath(), "a picture table of " + std::to_string(pictures.size())
+                                              + " pictures is more than chunk 0 can hold");
     }
 
     RewrittenFiles result;
@@ -108,9 +108,8 @@ std::optional<RewrittenFiles> rearrangeChunks(const GraphicsFile& file, const Ch
         return std::nullopt;
     }
     const std::vector<ChunkType> categories =
-        catalog.spear()
-            ? std::vector{ChunkType::Demo, ChunkType::Endscreen, ChunkType::Palette, ChunkType::Text}
-            : std::vector{ChunkType::Demo, ChunkType::Text, ChunkType::Endscreen};
+        catalog.spear() ? std::vector{ChunkType::Demo, ChunkType::Endscreen, ChunkType::Palette, ChunkType::Text}
+                        : std::vector{ChunkType::Demo, ChunkType::Text, ChunkType::Endscreen};
     const auto categorised = [&](ChunkType type) {
         return std::find(categories.begin(), categories.end(), type) != categories.end();
     };

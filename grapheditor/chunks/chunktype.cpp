@@ -6,8 +6,8 @@ namespace wolf::graph {
 
 namespace {
 
-constexpr std::array typed{ChunkType::Picture, ChunkType::Palette,   ChunkType::Text, ChunkType::Font,
-                           ChunkType::Endscreen, ChunkType::Demo, ChunkType::Null, ChunkType::ImageDimensions};
+constexpr std::array typed{ChunkType::Picture,   ChunkType::Palette, ChunkType::Text, ChunkType::Font,
+                           ChunkType::Endscreen, ChunkType::Demo,    ChunkType::Null, ChunkType::ImageDimensions};
 
 } // namespace
 
@@ -15,7 +15,7 @@ const char* chunkTypeWord(ChunkType type)
 {
     switch (type) {
     case ChunkType::ImageDimensions:
-        return "Image dim";
+        return "Image";
     case ChunkType::Font:
         return "Font";
     case ChunkType::Picture:

@@ -8,7 +8,8 @@ namespace wolf::graph {
 enum class ChunkType { None, ImageDimensions, Font, Picture, Endscreen, Palette, Text, Demo, Null };
 
 // Found by the type's word in the line ("Picture", "Palette", "Text",
-// "Font", "Endscreen", "Demo", "Null", "Image dim").
+// "Font", "Endscreen", "Demo", "Null"); the picture table's line
+// "*Image   Dimensions" by "Image".
 ChunkType chunkTypeOf(const std::string& line);
 
 // The word searched for, and the word of the categories of Add new item and

@@ -21,14 +21,14 @@ GraphicsFile::GraphicsFile(Bytes graph, std::span<const std::uint8_t> header, st
     for (std::size_t k = 0; k < entries; ++k) {
         const std::uint32_t offset = header[3 * k] | header[3 * k + 1] << 8 | header[3 * k + 2] << 16;
         if (offset > graph_.size()) {
-            throw FileError(headerPath_, "chunk " + std::to_string(k) + " starts at " + std::to_string(offset) +
-                                             ", beyond the end of the graphics file (" +
-                                             std::to_string(graph_.size()) + " bytes)");
+            throw FileError(headerPath_, "chunk " + std::to_string(k) + " starts at " + std::to_string(offset)
+                                             + ", beyond the end of the graphics file (" + std::to_string(graph_.size())
+                                             + " bytes)");
         }
         if (!offsets_.empty() && offset < offsets_.back()) {
-            throw FileError(headerPath_, "chunk " + std::to_string(k) + " starts at " + std::to_string(offset) +
-                                             ", before chunk " + std::to_string(k - 1) + " at " +
-                                             std::to_string(offsets_.back()));
+            throw FileError(headerPath_, "chunk " + std::to_string(k) + " starts at " + std::to_string(offset)
+                                             + ", before chunk " + std::to_string(k - 1) + " at "
+                                             + std::to_string(offsets_.back()));
         }
         offsets_.push_back(offset);
     }

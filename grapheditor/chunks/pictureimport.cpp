@@ -39,9 +39,9 @@ std::optional<PictureImport> importPicture(const RgbImage& loaded, const Palette
         prompts.tell(PromptKind::Information,
                      "Clipped to" + rightAlignedLast(width, 4) + " x" + rightAlignedLast(height, 4));
     }
-    if (height % 4 != 0 && prompts.ask(PromptKind::Confirmation, "Clip height to " + rightAlignedLast(width, 4) +
-                                                                     " x" + rightAlignedLast(height - height % 4, 4) +
-                                                                     " ?")) {
+    if (height % 4 != 0
+        && prompts.ask(PromptKind::Confirmation, "Clip height to " + rightAlignedLast(width, 4) + " x"
+                                                     + rightAlignedLast(height - height % 4, 4) + " ?")) {
         height -= height % 4;
     }
     if (width > maxPictureWidth || height > maxPictureHeight) {
@@ -51,8 +51,8 @@ std::optional<PictureImport> importPicture(const RgbImage& loaded, const Palette
     if (width * height > 65536 && !prompts.ask(PromptKind::Confirmation, "Picture larger than 64 KB. Continue?")) {
         return std::nullopt;
     }
-    if (selected && !(*selected == PictureSize{width, height}) &&
-        !prompts.ask(PromptKind::Confirmation, "Picture dimensions differ. Continue?")) {
+    if (selected && !(*selected == PictureSize{width, height})
+        && !prompts.ask(PromptKind::Confirmation, "Picture dimensions differ. Continue?")) {
         return std::nullopt;
     }
 

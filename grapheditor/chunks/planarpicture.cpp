@@ -26,12 +26,11 @@ template <typename Visit> void forEachPlanarByte(int width, int height, Visit vi
 
 } // namespace
 
-IndexedImage planarToPicture(std::span<const std::uint8_t> chunk, PictureSize size,
-                             const std::filesystem::path& source)
+IndexedImage planarToPicture(std::span<const std::uint8_t> chunk, PictureSize size, const std::filesystem::path& source)
 {
     if (static_cast<std::int64_t>(chunk.size()) < size.area()) {
-        throw FileError(source, "a picture of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
-                                    " decodes to only " + std::to_string(chunk.size()) + " bytes");
+        throw FileError(source, "a picture of " + std::to_string(size.width) + " x " + std::to_string(size.height)
+                                    + " decodes to only " + std::to_string(chunk.size()) + " bytes");
     }
     IndexedImage picture(size.width, size.height);
     forEachPlanarByte(size.width, size.height, [&](std::size_t i, int x, int y) { picture.set(x, y, chunk[i]); });
@@ -41,8 +40,7 @@ IndexedImage planarToPicture(std::span<const std::uint8_t> chunk, PictureSize si
 Bytes pictureToPlanar(const IndexedImage& picture)
 {
     Bytes chunk(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
-    forEachPlanarByte(picture.width, picture.height,
-                      [&](std::size_t i, int x, int y) { chunk[i] = picture.at(x, y); });
+    forEachPlanarByte(picture.width, picture.height, [&](std::size_t i, int x, int y) { chunk[i] = picture.at(x, y); });
     return chunk;
 }
 

@@ -15,12 +15,12 @@ Bytes huffmanEncode(const CodeTable& codes, std::span<const std::uint8_t> input)
     for (const std::uint8_t value : input) {
         const int length = codes.length(value);
         if (length == 0) {
-            throw FileError(codes.source(), "the Huffman dictionary has no code for the byte value " +
-                                                std::to_string(value) + ", so the data cannot be stored");
+            throw FileError(codes.source(), "the Huffman dictionary has no code for the byte value "
+                                                + std::to_string(value) + ", so the data cannot be stored");
         }
         if (length > CodeTable::maxEncodableLength) {
-            throw FileError(codes.source(), "the Huffman code of the byte value " + std::to_string(value) + " is " +
-                                                std::to_string(length) + " bits long, too long to store");
+            throw FileError(codes.source(), "the Huffman code of the byte value " + std::to_string(value) + " is "
+                                                + std::to_string(length) + " bits long, too long to store");
         }
         window |= codes.code(value) << bits;
         bits += length;

@@ -12,12 +12,12 @@ HuffmanTree HuffmanTree::fromBytes(std::span<const std::uint8_t> bytes, const st
 {
     const std::size_t count = bytes.size() / 4;
     if (count > static_cast<std::size_t>(maxNodes)) {
-        throw FileError(source, "not a Huffman dictionary: " + std::to_string(count) + " nodes, at most " +
-                                    std::to_string(maxNodes) + " are possible");
+        throw FileError(source, "not a Huffman dictionary: " + std::to_string(count) + " nodes, at most "
+                                    + std::to_string(maxNodes) + " are possible");
     }
     if (count <= root) {
-        throw FileError(source, "not a Huffman dictionary: " + std::to_string(count) +
-                                    " nodes, the root node 254 is missing");
+        throw FileError(source,
+                        "not a Huffman dictionary: " + std::to_string(count) + " nodes, the root node 254 is missing");
     }
     HuffmanTree tree;
     tree.source_ = source;
@@ -58,12 +58,12 @@ void HuffmanTree::checkTree() const
             }
             const int next = nodeOf(child);
             if (next >= count_) {
-                throw FileError(source_, "damaged Huffman dictionary: node " + std::to_string(index) +
-                                             " points to node " + std::to_string(next) + ", which the file lacks");
+                throw FileError(source_, "damaged Huffman dictionary: node " + std::to_string(index)
+                                             + " points to node " + std::to_string(next) + ", which the file lacks");
             }
             if (visited[static_cast<std::size_t>(next)]) {
-                throw FileError(source_, "damaged Huffman dictionary: node " + std::to_string(next) +
-                                             " is reached twice, the nodes do not form a tree");
+                throw FileError(source_, "damaged Huffman dictionary: node " + std::to_string(next)
+                                             + " is reached twice, the nodes do not form a tree");
             }
             visited[static_cast<std::size_t>(next)] = true;
             pending.push_back(next);
