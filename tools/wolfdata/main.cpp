@@ -13,6 +13,10 @@ using wolf::cli::Command;
 // Every subcommand of the tool, in the order the usage text lists them.
 const std::array commands{
     Command{"sample-game", "DIR [--spear]   write a small synthetic game into DIR", wolf::cli::runSampleGame},
+    Command{"vga",
+            "info VGAGRAPH-FILE | export VGAGRAPH-FILE DIR [--palette FILE] | replace VGAGRAPH-FILE N FILE --out DIR "
+            "[--palette FILE] [--yes]   list, export or replace graphics chunks",
+            wolf::cli::runVga},
 };
 
 void printUsage(std::ostream& out)
