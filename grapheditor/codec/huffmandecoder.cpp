@@ -36,7 +36,7 @@ HuffmanDecoder::HuffmanDecoder(const HuffmanTree& tree)
                     step.lastLeafAtBit7 = 0;
                 }
             }
-            step.endNode = static_cast<std::uint8_t>(node);
+            step.next = static_cast<std::uint16_t>(node * 256);
         }
     }
 }
@@ -58,30 +58,37 @@ Bytes HuffmanDecoder::decode(const ChunkBits& chunk) const
     std::size_t count = 0;
 
     std::int64_t j = 0;
-    int node = HuffmanTree::root;
+    std::size_t next = HuffmanTree::root * 256;
     const std::uint8_t* input = chunk.bytes.data() + start;
+
+    // While more than 8 bytes are still wanted and the byte after this one
+    // is neither the last to fetch nor beyond the file, no stop can happen
+    // inside a byte and the output has room for its 8 leaves.
+    const std::int64_t fastEnd = std::min(lastFetch - 1, fetchable - 1);
+    while (j < fastEnd && static_cast<std::int64_t>(count) + 8 < wanted) {
+        const Step& step = steps_[next + input[j]];
+        std::memcpy(out.data() + count, step.leaves, 8);
+        count += step.count;
+        next = step.next;
+        ++j;
+    }
+
     for (;;) {
-        const Step& step = steps_[static_cast<std::size_t>(node * 256 + input[j])];
+        const Step& step = steps_[next + input[j]];
         if (count + 8 > capacity) {
             capacity *= 2;
             out.resize(capacity);
         }
-        if (static_cast<std::int64_t>(count + step.count) < wanted && j + 1 < lastFetch) {
-            // No stop can happen inside this byte.
-            std::memcpy(out.data() + count, step.leaves, 8);
-            count += step.count;
-        } else {
-            for (int i = 0; i < step.count; ++i) {
-                out[count++] = step.leaves[i];
-                // A leaf on bit 7 is checked after the next byte's fetch.
-                const std::int64_t fetched = i + 1 == step.count && step.lastLeafAtBit7 != 0 ? j + 1 : j;
-                if (static_cast<std::int64_t>(count) >= wanted || fetched >= lastFetch) {
-                    out.resize(count);
-                    return out;
-                }
+        for (int i = 0; i < step.count; ++i) {
+            out[count++] = step.leaves[i];
+            // A leaf on bit 7 is checked after the next byte's fetch.
+            const std::int64_t fetched = i + 1 == step.count && step.lastLeafAtBit7 != 0 ? j + 1 : j;
+            if (static_cast<std::int64_t>(count) >= wanted || fetched >= lastFetch) {
+                out.resize(count);
+                return out;
             }
         }
-        node = step.endNode;
+        next = step.next;
         ++j;
         if (j >= fetchable) {
             bitsRanOut(chunk);

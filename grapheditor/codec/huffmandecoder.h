@@ -28,8 +28,8 @@ private:
     // completes, the node it ends at, and whether its last bit ended a leaf.
     struct Step {
         std::uint8_t leaves[8];
+        std::uint16_t next; // the end node × 256: where its next byte's step starts
         std::uint8_t count;
-        std::uint8_t endNode;
         std::uint8_t lastLeafAtBit7;
     };
 

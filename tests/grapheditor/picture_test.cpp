@@ -8,6 +8,10 @@
 #include "grapheditor/codec/huffmanbuilder.h"
 
 #include "common/error.h"
+#include "common/files.h"
+#include "common/palettefile.h"
+#include "common/ui/qimages.h"
+#include "support/gamedata.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +227,19 @@ TEST(TextChunk, ShowAndImport)
     EXPECT_EQ(chunkText(decoded, 5, 9), "Hi\r\n!");
     EXPECT_EQ(chunkText(decoded, 5, 4), "");
     EXPECT_EQ(textPageBytes({"Hi", "", "!"}), (Bytes{'H', 'i', '\r', '\n', '\r', '\n', '!'}));
+}
+
+TEST(Templates, NewPictureAndNewEndScreen)
+{
+    const auto data = wolf::test::sourceDataFolder();
+    const Palette palette = readPaletteFile(data / "palettes" / "wolfenstein.pal");
+    ScriptedPrompts prompts;
+    const auto import =
+        importPicture(loadPicture(data / "newpic.bmp"), palette, codesFavouring(0), std::nullopt, prompts);
+    ASSERT_TRUE(import);
+    EXPECT_EQ(import->size(), (PictureSize{64, 64}));
+    EXPECT_EQ(import->totalDistance, 0u);
+    EXPECT_EQ(readFile(data / "newens.rsd").size(), 4000u);
 }
 
 } // namespace
