@@ -70,11 +70,13 @@ std::optional<RewrittenFiles> storeChunk(const GraphicsFile& file, const std::ve
 
     // Every chunk after 0 moves with the new size of the picture table, every
     // chunk after k also with the new size of chunk k.
-    const std::int64_t tableShift = static_cast<std::int64_t>(compressedTable.size()) - (file.offset(1) - 4);
+    const std::int64_t tableShift =
+        static_cast<std::int64_t>(compressedTable.size()) - (static_cast<std::int64_t>(file.offset(1)) - 4);
     const std::int64_t chunkShift = k - (file.span(chunk) - 4);
     std::vector<std::uint32_t> offsets;
     for (int entry = 0; entry < n; ++entry) {
-        std::int64_t offset = file.offset(entry);
+        // Chunk 0 is written at the start of the file, whatever its old offset.
+        std::int64_t offset = entry == 0 ? 0 : file.offset(entry);
         offset += entry >= 1 ? tableShift : 0;
         offset += entry >= chunk + 1 ? chunkShift : 0;
         if (offset > maxOffset) {
