@@ -158,9 +158,9 @@ std::optional<Bytes> importData(OpenedGraphics& graphics, std::vector<PictureSiz
     }
     case ChunkType::Palette:
         return paletteToChunk(readPaletteFile(input));
-    case ChunkType::Text:
-        return textPageBytes(readLines(input));
     default:
+        // Texts too: the file's bytes as they stand, so an exported text
+        // comes back unchanged.
         return readFile(input);
     }
 }
