@@ -21,5 +21,6 @@ constexpr int usageError = 2;
 
 int runAudio(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int runSampleGame(const Arguments& arguments, std::ostream& out, std::ostream& err);
+int runVga(const Arguments& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace wolf::cli

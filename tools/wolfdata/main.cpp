@@ -14,6 +14,10 @@ using wolf::cli::Command;
 const std::array commands{
     Command{"audio", "info|export|replace …   list, export or replace chunks of an AUDIOT file", wolf::cli::runAudio},
     Command{"sample-game", "DIR [--spear]   write a small synthetic game into DIR", wolf::cli::runSampleGame},
+    Command{"vga",
+            "info VGAGRAPH-FILE | export VGAGRAPH-FILE DIR [--palette FILE] | replace VGAGRAPH-FILE N FILE --out DIR "
+            "[--palette FILE] [--yes]   list, export or replace graphics chunks",
+            wolf::cli::runVga},
 };
 
 void printUsage(std::ostream& out)

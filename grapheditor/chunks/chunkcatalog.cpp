@@ -1,0 +1,128 @@
+#include "chunkcatalog.h"
+
+#include "common/error.h"
+#include "common/numbertext.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace wolf::graph {
+
+namespace {
+
+std::string hexOffset(std::uint32_t offset)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%04X", offset);
+    return text;
+}
+
+bool contains(const std::string& line, const char* word)
+{
+    return line.find(word) != std::string::npos;
+}
+
+// The type text of the chunks that need their decoded bytes.
+std::string scannedType(const Bytes& decoded, std::int32_t length)
+{
+    const std::int64_t difference = static_cast<std::int64_t>(decoded.size()) - length;
+    if (difference >= 9 || difference <= -9) {
+        return "*Null";
+    }
+    const auto high = std::count_if(decoded.begin(), decoded.end(), [](std::uint8_t b) { return b >= 128; });
+    if (high < 5) {
+        return " Text" + rightAlignedLast(length, 16) + " Bytes";
+    }
+    const auto demoLike =
+        std::count_if(decoded.begin(), decoded.end(), [](std::uint8_t b) { return b >= 114 && b <= 150; });
+    if (demoLike < 5 && length > 100) {
+        return "*Demo level" + rightAlignedLast(decoded[0] + 1, 3) + rightAlignedLast(length, 7) + " Bytes";
+    }
+    return "";
+}
+
+} // namespace
+
+PictureSize ChunkCatalog::picture(int index) const
+{
+    if (index < 0 || index >= pictureCount()) {
+        return {};
+    }
+    return pictures_[static_cast<std::size_t>(index)];
+}
+
+ChunkCatalog ChunkCatalog::build(const GraphicsFile& file, const HuffmanDecoder& decoder,
+                                 const RebuildProgress& progress)
+{
+    ChunkCatalog catalog;
+    const int chunks = file.chunkCount();
+
+    const Bytes table = decoder.decode(file.chunkBits(0));
+    if (table.size() < 4) {
+        throw FileError(file.graphPath(),
+                        "chunk 0 holds no picture table: it decodes to " + std::to_string(table.size()) + " bytes");
+    }
+    for (std::size_t i = 0; i + 4 <= table.size(); i += 4) {
+        catalog.pictures_.push_back({table[i] | table[i + 1] << 8, table[i + 2] | table[i + 3] << 8});
+    }
+    const std::int64_t firstArea = catalog.pictures_[0].area();
+    catalog.firstPicture_ = 0;
+    for (int k = 1; k < chunks && catalog.firstPicture_ == 0; ++k) {
+        if (file.lengthValue(k) == firstArea) {
+            catalog.firstPicture_ = k;
+        }
+    }
+    if (catalog.firstPicture_ == 0) {
+        throw FileError(file.graphPath(), "no chunk has the size of the first picture ("
+                                              + std::to_string(catalog.pictures_[0].width) + " x "
+                                              + std::to_string(catalog.pictures_[0].height) + " = "
+                                              + std::to_string(firstArea) + " bytes)");
+    }
+
+    const int first = catalog.firstPicture_;
+    for (int k = 0; k < chunks; ++k) {
+        if (progress) {
+            progress(k, chunks);
+        }
+        const std::int32_t length = file.lengthValue(k);
+        catalog.lengths_.push_back(length);
+        std::string type;
+        if (length == 0) {
+            type = " Text?              0 Bytes";
+        } else if (k == 0) {
+            type = "*Image   Dimensions";
+        } else if (k < first) {
+            type = "*Font    Height" + rightAlignedLast(decoder.decode(file.chunkBits(k))[0], 4);
+        } else if (k < first + catalog.pictureCount() && catalog.picture(k - first).area() == length) {
+            const PictureSize size = catalog.picture(k - first);
+            type = " Picture" + rightAlignedLast(size.width, 4) + "  x" + rightAlignedLast(size.height, 4);
+        } else if (length >= 4000 && length <= 4008) {
+            type = "*Endscreen";
+        } else if (length == 768 && catalog.picture(k - first).area() != 768) {
+            type = " Palette";
+            catalog.spear_ = true;
+        } else {
+            type = scannedType(decoder.decode(file.chunkBits(k)), length);
+        }
+        catalog.lines_.push_back(rightAlignedLast(k, 4) + type);
+    }
+    catalog.summary_ = std::to_string(chunks) + " Chunks, " + std::to_string(file.size()) + " Bytes total";
+    return catalog;
+}
+
+std::string chunkStatus(const GraphicsFile& file, int chunk)
+{
+    return "Start: $" + hexOffset(file.offset(chunk)) + ", Compressed size: " + std::to_string(file.span(chunk) - 4)
+           + " Bytes";
+}
+
+std::string selectionStatus(const GraphicsFile& file, const ChunkCatalog& catalog, int chunk)
+{
+    std::string status = std::to_string(chunk) + ": Start $" + hexOffset(file.offset(chunk));
+    if (!contains(catalog.line(chunk), "Null")) {
+        status += ",  " + std::to_string(catalog.lengthValue(chunk)) + " Bytes";
+    }
+    return status + ",  compressed to " + std::to_string(file.span(chunk) - 4);
+}
+
+} // namespace wolf::graph

@@ -1,0 +1,69 @@
+#include "chunktype.h"
+
+#include <array>
+
+namespace wolf::graph {
+
+namespace {
+
+constexpr std::array typed{ChunkType::Picture,   ChunkType::Palette, ChunkType::Text, ChunkType::Font,
+                           ChunkType::Endscreen, ChunkType::Demo,    ChunkType::Null, ChunkType::ImageDimensions};
+
+} // namespace
+
+const char* chunkTypeWord(ChunkType type)
+{
+    switch (type) {
+    case ChunkType::ImageDimensions:
+        return "Image";
+    case ChunkType::Font:
+        return "Font";
+    case ChunkType::Picture:
+        return "Picture";
+    case ChunkType::Endscreen:
+        return "Endscreen";
+    case ChunkType::Palette:
+        return "Palette";
+    case ChunkType::Text:
+        return "Text";
+    case ChunkType::Demo:
+        return "Demo";
+    case ChunkType::Null:
+        return "Null";
+    case ChunkType::None:
+        break;
+    }
+    return "";
+}
+
+ChunkType chunkTypeOf(const std::string& line)
+{
+    for (const ChunkType type : typed) {
+        if (line.find(chunkTypeWord(type)) != std::string::npos) {
+            return type;
+        }
+    }
+    return ChunkType::None;
+}
+
+const char* exportExtension(ChunkType type)
+{
+    switch (type) {
+    case ChunkType::Picture:
+        return ".bmp";
+    case ChunkType::Text:
+        return ".txt";
+    case ChunkType::Palette:
+        return ".pal";
+    case ChunkType::Font:
+        return ".wsf";
+    case ChunkType::Endscreen:
+        return ".rsd";
+    case ChunkType::Demo:
+        return ".dmo";
+    default:
+        return ".bin";
+    }
+}
+
+} // namespace wolf::graph

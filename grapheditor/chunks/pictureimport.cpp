@@ -1,0 +1,108 @@
+#include "pictureimport.h"
+
+#include "common/numbertext.h"
+
+#include <unordered_map>
+
+namespace wolf::graph {
+
+std::array<std::uint8_t, 256> shortestCodeRemap(const Palette& palette, const CodeTable& codes)
+{
+    std::array<std::uint8_t, 256> remap{};
+    for (int i = 0; i < 256; ++i) {
+        remap[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    }
+    for (int i = 0; i < 256; ++i) {
+        auto& own = remap[static_cast<std::size_t>(i)];
+        for (int j = 0; j < i; ++j) {
+            if (!(palette[j] == palette[i])) {
+                continue;
+            }
+            auto& earlier = remap[static_cast<std::size_t>(j)];
+            if (codes.length(own) < codes.length(earlier)) {
+                earlier = own;
+            } else {
+                own = earlier;
+            }
+        }
+    }
+    return remap;
+}
+
+std::optional<PictureImport> importPicture(const RgbImage& loaded, const Palette& palette, const CodeTable& codes,
+                                           const std::optional<PictureSize>& selected, Prompts& prompts)
+{
+    int width = loaded.width;
+    int height = loaded.height;
+    if (width % 4 != 0) {
+        width -= width % 4;
+        prompts.tell(PromptKind::Information,
+                     "Clipped to" + rightAlignedLast(width, 4) + " x" + rightAlignedLast(height, 4));
+    }
+    if (height % 4 != 0
+        && prompts.ask(PromptKind::Confirmation, "Clip height to " + rightAlignedLast(width, 4) + " x"
+                                                     + rightAlignedLast(height - height % 4, 4) + " ?")) {
+        height -= height % 4;
+    }
+    if (width > maxPictureWidth || height > maxPictureHeight) {
+        prompts.tell(PromptKind::Error, "Picture too large");
+        return std::nullopt;
+    }
+    if (width * height > 65536 && !prompts.ask(PromptKind::Confirmation, "Picture larger than 64 KB. Continue?")) {
+        return std::nullopt;
+    }
+    if (selected && !(*selected == PictureSize{width, height})
+        && !prompts.ask(PromptKind::Confirmation, "Picture dimensions differ. Continue?")) {
+        return std::nullopt;
+    }
+
+    PictureImport import;
+    import.picture = IndexedImage(width, height);
+    import.zoom = zoomFor({width, height});
+    import.sizeLabel = std::to_string(width) + "x" + std::to_string(height);
+    const std::array<std::uint8_t, 256> remap = shortestCodeRemap(palette, codes);
+    // Pictures repeat few colours; each is matched once.
+    std::unordered_map<ColorValue, NearestColour> matched;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Rgb colour = loaded.at(x, y);
+            auto found = matched.find(toColorValue(colour));
+            if (found == matched.end()) {
+                found = matched.emplace(toColorValue(colour), palette.nearest(colour)).first;
+            }
+            import.picture.set(x, y, remap[found->second.index]);
+            import.totalDistance += found->second.distance;
+        }
+    }
+    return import;
+}
+
+Bytes writePictureImport(const PictureImport& import, Prompts& prompts)
+{
+    Bytes planar = pictureToPlanar(import.picture);
+    if (import.totalDistance > 0) {
+        prompts.tell(PromptKind::Information, "Colors will be adjusted to the palette used");
+    }
+    return planar;
+}
+
+bool paintPaletteSwatch(IndexedImage& shown, Prompts& prompts)
+{
+    if (shown.width < 48 || shown.height < 48) {
+        prompts.tell(PromptKind::Error, "Picture too small");
+        return false;
+    }
+    if (!prompts.ask(PromptKind::Confirmation, "Insert palette here?")) {
+        return false;
+    }
+    for (int i = 0; i < 2048; ++i) {
+        const int x = 16 + i % 32;
+        const int y = 16 + i / 32;
+        if (y < shown.height) {
+            shown.set(x, y, static_cast<std::uint8_t>((16 * (i / 64) + (i / 2) % 16) % 256));
+        }
+    }
+    return true;
+}
+
+} // namespace wolf::graph

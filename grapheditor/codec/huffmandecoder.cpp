@@ -1,0 +1,99 @@
+#include "huffmandecoder.h"
+
+#include "common/error.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace wolf::graph {
+
+namespace {
+
+[[noreturn]] void bitsRanOut(const ChunkBits& chunk)
+{
+    throw FileError(chunk.file, "a chunk's compressed bits run past the end of the file");
+}
+
+} // namespace
+
+HuffmanDecoder::HuffmanDecoder(const HuffmanTree& tree)
+    : steps_(HuffmanTree::maxNodes * 256)
+{
+    for (int start = 0; start < HuffmanTree::maxNodes; ++start) {
+        for (int input = 0; input < 256; ++input) {
+            Step& step = steps_[static_cast<std::size_t>(start * 256 + input)];
+            step = {};
+            int node = start;
+            for (int bit = 0; bit < 8; ++bit) {
+                const HuffmanNode& current = tree.node(node);
+                const std::uint16_t child = (input >> bit & 1) != 0 ? current.second : current.first;
+                if (isLeaf(child)) {
+                    step.leaves[step.count++] = static_cast<std::uint8_t>(child);
+                    step.lastLeafAtBit7 = bit == 7 ? 1 : 0;
+                    node = HuffmanTree::root;
+                } else {
+                    node = nodeOf(child);
+                    step.lastLeafAtBit7 = 0;
+                }
+            }
+            step.next = static_cast<std::uint16_t>(node * 256);
+        }
+    }
+}
+
+Bytes HuffmanDecoder::decode(const ChunkBits& chunk) const
+{
+    const std::size_t start = chunk.lengthFieldValid() ? 4 : 0;
+    const std::int64_t wanted = chunk.lengthValue;
+    const std::int64_t lastFetch = chunk.span - 1; // stop once j reaches it
+    if (start >= chunk.bytes.size()) {
+        bitsRanOut(chunk);
+    }
+
+    // Each bit yields at most one byte, so the output never outgrows eight
+    // times the bytes fetched; E alone may be any value.
+    const std::int64_t fetchable = static_cast<std::int64_t>(chunk.bytes.size() - start);
+    std::size_t capacity = static_cast<std::size_t>(std::clamp<std::int64_t>(wanted, 1, 8 * fetchable)) + 16;
+    Bytes out(capacity);
+    std::size_t count = 0;
+
+    std::int64_t j = 0;
+    std::size_t next = HuffmanTree::root * 256;
+    const std::uint8_t* input = chunk.bytes.data() + start;
+
+    // While more than 8 bytes are still wanted and the byte after this one
+    // is neither the last to fetch nor beyond the file, no stop can happen
+    // inside a byte and the output has room for its 8 leaves.
+    const std::int64_t fastEnd = std::min(lastFetch - 1, fetchable - 1);
+    while (j < fastEnd && static_cast<std::int64_t>(count) + 8 < wanted) {
+        const Step& step = steps_[next + input[j]];
+        std::memcpy(out.data() + count, step.leaves, 8);
+        count += step.count;
+        next = step.next;
+        ++j;
+    }
+
+    for (;;) {
+        const Step& step = steps_[next + input[j]];
+        if (count + 8 > capacity) {
+            capacity *= 2;
+            out.resize(capacity);
+        }
+        for (int i = 0; i < step.count; ++i) {
+            out[count++] = step.leaves[i];
+            // A leaf on bit 7 is checked after the next byte's fetch.
+            const std::int64_t fetched = i + 1 == step.count && step.lastLeafAtBit7 != 0 ? j + 1 : j;
+            if (static_cast<std::int64_t>(count) >= wanted || fetched >= lastFetch) {
+                out.resize(count);
+                return out;
+            }
+        }
+        next = step.next;
+        ++j;
+        if (j >= fetchable) {
+            bitsRanOut(chunk);
+        }
+    }
+}
+
+} // namespace wolf::graph

@@ -1,0 +1,234 @@
+#include "command.h"
+
+#include "grapheditor/chunks/bmpexport.h"
+#include "grapheditor/chunks/chunkcatalog.h"
+#include "grapheditor/chunks/chunkstore.h"
+#include "grapheditor/chunks/chunktype.h"
+#include "grapheditor/chunks/palettechunk.h"
+#include "grapheditor/chunks/pictureimport.h"
+#include "grapheditor/chunks/planarpicture.h"
+#include "grapheditor/chunks/textchunk.h"
+#include "grapheditor/codec/codetable.h"
+#include "grapheditor/codec/huffmandecoder.h"
+#include "grapheditor/codec/huffmantree.h"
+
+#include "common/error.h"
+#include "common/files.h"
+#include "common/palettefile.h"
+#include "common/ui/qimages.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+
+namespace wolf::cli {
+
+namespace {
+
+using namespace wolf::graph;
+
+const char* const vgaUsage = "usage: wolfdata vga info VGAGRAPH-FILE\n"
+                             "       wolfdata vga export VGAGRAPH-FILE DIR [--palette FILE]\n"
+                             "       wolfdata vga replace VGAGRAPH-FILE N FILE --out DIR [--palette FILE] [--yes]\n";
+
+// VGAGRAPH with the VGAHEAD and VGADICT of the same folder and extension.
+struct OpenedGraphics {
+    GraphicsFile file;
+    HuffmanTree tree;
+    HuffmanDecoder decoder;
+    ChunkCatalog catalog;
+
+    static OpenedGraphics open(const fs::path& graphPath)
+    {
+        const fs::path folder = folderOf(graphPath);
+        const std::string extension = extensionOf(graphPath);
+        GraphicsFile file = GraphicsFile::read(graphPath, resolveCaseInsensitive(folder, "VGAHEAD" + extension));
+        HuffmanTree tree = HuffmanTree::readFile(resolveCaseInsensitive(folder, "VGADICT" + extension));
+        HuffmanDecoder decoder(tree);
+        ChunkCatalog catalog = ChunkCatalog::build(file, decoder);
+        return {std::move(file), std::move(tree), std::move(decoder), std::move(catalog)};
+    }
+
+    Bytes decode(int chunk) const { return decoder.decode(file.chunkBits(chunk)); }
+};
+
+// Messages go to the output; questions are answered by --yes.
+class CommandLinePrompts final : public Prompts {
+public:
+    CommandLinePrompts(std::ostream& out, bool yes)
+        : out_(out)
+        , yes_(yes)
+    {
+    }
+    void tell(PromptKind, const std::string& text) override { out_ << text << "\n"; }
+    bool ask(PromptKind, const std::string& text) override
+    {
+        out_ << text << (yes_ ? " Yes (--yes)" : " No (answer Yes with --yes)") << "\n";
+        return yes_;
+    }
+
+private:
+    std::ostream& out_;
+    bool yes_;
+};
+
+// The standard palette beside the program, as the editor starts with it.
+Palette choosePalette(const std::optional<fs::path>& given, bool spear)
+{
+    if (given) {
+        return readPaletteFile(*given);
+    }
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    const fs::path standard = folderOf(program) / "palettes" / (spear ? "spear.pal" : "wolfenstein.pal");
+    if (error || !fileExists(standard)) {
+        throw FileError(standard, "the standard palette is missing; name one with --palette FILE");
+    }
+    return readPaletteFile(standard);
+}
+
+std::string chunkFileName(int chunk, ChunkType type)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "chunk%04d%s", chunk, exportExtension(type));
+    return name;
+}
+
+int info(const Arguments& arguments, std::ostream& out)
+{
+    const OpenedGraphics graphics = OpenedGraphics::open(arguments[1]);
+    out << graphics.catalog.summary() << "\n";
+    for (const std::string& line : graphics.catalog.lines()) {
+        out << line << "\n";
+    }
+    return 0;
+}
+
+int exportAll(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    std::optional<fs::path> palettePath;
+    if (arguments.size() == 5 && arguments[3] == "--palette") {
+        palettePath = arguments[4];
+    } else if (arguments.size() != 3) {
+        err << vgaUsage;
+        return usageError;
+    }
+    const OpenedGraphics graphics = OpenedGraphics::open(arguments[1]);
+    const fs::path dir = arguments[2];
+    fs::create_directories(dir);
+    const ChunkCatalog& catalog = graphics.catalog;
+    const Palette palette = choosePalette(palettePath, catalog.spear());
+    for (int k = 0; k < catalog.chunkCount(); ++k) {
+        const ChunkType type = chunkTypeOf(catalog.line(k));
+        const fs::path target = dir / chunkFileName(k, type);
+        const Bytes decoded = graphics.decode(k);
+        if (type == ChunkType::Picture) {
+            const PictureSize size = catalog.picture(k - catalog.firstPicture());
+            writeFileAtomic(target, pictureToBmp(planarToPicture(decoded, size, graphics.file.graphPath()), palette));
+        } else if (type == ChunkType::Palette) {
+            writePaletteFile(target, paletteFromChunk(decoded, graphics.file.graphPath()), PaletteFormat::JascPal);
+        } else if (type == ChunkType::Text) {
+            const std::string text = chunkText(decoded, catalog.lengthValue(k), graphics.file.span(k));
+            writeFileAtomic(target, Bytes(text.begin(), text.end()));
+        } else {
+            writeFileAtomic(target, decoded);
+        }
+    }
+    out << "Exported " << catalog.chunkCount() << " chunks to " << dir.string() << "\n";
+    return 0;
+}
+
+// The raw bytes chunk k shall hold, read from FILE by the chunk's type.
+std::optional<Bytes> importData(OpenedGraphics& graphics, std::vector<PictureSize>& pictures, int chunk,
+                                const fs::path& input, const std::optional<fs::path>& palettePath, Prompts& prompts)
+{
+    const ChunkCatalog& catalog = graphics.catalog;
+    switch (chunkTypeOf(catalog.line(chunk))) {
+    case ChunkType::Picture: {
+        const int index = chunk - catalog.firstPicture();
+        const CodeTable codes(graphics.tree);
+        const auto import = importPicture(loadPicture(input), choosePalette(palettePath, catalog.spear()), codes,
+                                          catalog.picture(index), prompts);
+        if (!import) {
+            return std::nullopt;
+        }
+        pictures[static_cast<std::size_t>(index)] = import->size();
+        return writePictureImport(*import, prompts);
+    }
+    case ChunkType::Palette:
+        return paletteToChunk(readPaletteFile(input));
+    default:
+        // Texts too: the file's bytes as they stand, so an exported text
+        // comes back unchanged.
+        return readFile(input);
+    }
+}
+
+int replace(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    std::optional<fs::path> outDir;
+    std::optional<fs::path> palettePath;
+    bool yes = false;
+    for (std::size_t i = 4; i < arguments.size(); ++i) {
+        if (arguments[i] == "--out" && i + 1 < arguments.size()) {
+            outDir = arguments[++i];
+        } else if (arguments[i] == "--palette" && i + 1 < arguments.size()) {
+            palettePath = arguments[++i];
+        } else if (arguments[i] == "--yes") {
+            yes = true;
+        } else {
+            outDir.reset();
+            break;
+        }
+    }
+    int chunk = -1;
+    const std::string& number = arguments[2];
+    const auto parsed = std::from_chars(number.data(), number.data() + number.size(), chunk);
+    if (!outDir || parsed.ec != std::errc{} || parsed.ptr != number.data() + number.size()) {
+        err << vgaUsage;
+        return usageError;
+    }
+    OpenedGraphics graphics = OpenedGraphics::open(arguments[1]);
+    if (chunk < 1 || chunk >= graphics.catalog.chunkCount()) {
+        err << "wolfdata: chunk " << number << " cannot be replaced: the file holds chunks 1 to "
+            << graphics.catalog.chunkCount() - 1 << " (chunk 0 is the picture table)\n";
+        return 1;
+    }
+    CommandLinePrompts prompts(out, yes);
+    std::vector<PictureSize> pictures = graphics.catalog.pictures();
+    const auto data = importData(graphics, pictures, chunk, arguments[3], palettePath, prompts);
+    if (!data) {
+        err << "wolfdata: nothing replaced\n";
+        return 1;
+    }
+    const auto stored = storeChunk(graphics.file, pictures, CodeTable(graphics.tree), chunk, *data, false, prompts);
+    if (!stored) {
+        err << "wolfdata: nothing replaced\n";
+        return 1;
+    }
+    fs::create_directories(*outDir);
+    writeFileAtomic(*outDir / graphics.file.headerPath().filename(), stored->header);
+    writeFileAtomic(*outDir / graphics.file.graphPath().filename(), stored->graph);
+    out << "Chunk " << chunk << " replaced: " << (*outDir / graphics.file.graphPath().filename()).string() << "\n";
+    return 0;
+}
+
+} // namespace
+
+int runVga(const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    if (arguments.size() == 2 && arguments[0] == "info") {
+        return info(arguments, out);
+    }
+    if (arguments.size() >= 3 && arguments[0] == "export") {
+        return exportAll(arguments, out, err);
+    }
+    if (arguments.size() >= 6 && arguments[0] == "replace") {
+        return replace(arguments, out, err);
+    }
+    err << vgaUsage;
+    return usageError;
+}
+
+} // namespace wolf::cli
