@@ -35,6 +35,11 @@ void checkHeader(const PageFile& file)
 void checkChunks(const PageFile& file)
 {
     const auto size = static_cast<std::int64_t>(file.data.size());
+    // The data area starts at chunk 0; every rebuild copies from there on.
+    const std::int64_t headerEnd = 6 + 6 * static_cast<std::int64_t>(file.pointerCount);
+    if (file.offset(0) < headerEnd) {
+        throw FileError(file.path, "chunk 0 starts at offset " + text(file.offset(0)) + ", inside the tables");
+    }
     for (int i = 0; i < file.pointerCount; ++i) {
         const std::int64_t end = file.offset(i) + (i == file.soundInfoPointer() ? 0 : file.length(i));
         if ((file.isUsed(i) || i == file.soundInfoPointer()) && end > size) {
