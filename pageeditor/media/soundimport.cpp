@@ -11,8 +11,8 @@ std::string resampleQuestion(std::uint32_t rate)
     return "Sound is " + std::to_string(rate) + "Hz. Resample to 6896 Hz?";
 }
 
-std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile,
-                                         const std::filesystem::path& workFolder, Prompts& prompts)
+std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile, const std::filesystem::path& workFolder,
+                                         Prompts& prompts)
 {
     const std::filesystem::path copy = workFolder / "sound.wav";
     const Bytes wav = readFile(wavFile);

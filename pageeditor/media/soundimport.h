@@ -24,8 +24,8 @@ struct ImportedSound {
 // and the converted samples as "snd". A file that is not 8-bit mono is
 // refused with its message and "snd" keeps its content (nothing returned).
 // Throws FileError for a file without a "data" tag or one too short.
-std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile,
-                                         const std::filesystem::path& workFolder, Prompts& prompts);
+std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile, const std::filesystem::path& workFolder,
+                                         Prompts& prompts);
 
 // The converted samples of the last import ("snd"); nothing when there is
 // none yet.

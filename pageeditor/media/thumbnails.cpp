@@ -32,7 +32,8 @@ RgbImage pictureThumbnail(const IndexedImage& picture, const Palette& palette)
     RgbImage thumbnail(thumbnailSide, thumbnailSide);
     for (int b = 0; b < thumbnailSide; ++b) {
         for (int a = 0; a < thumbnailSide; ++a) {
-            thumbnail.set(a, b, palette[picture.at(thumbnailSource(a, picture.width), thumbnailSource(b, picture.height))]);
+            thumbnail.set(a, b,
+                          palette[picture.at(thumbnailSource(a, picture.width), thumbnailSource(b, picture.height))]);
         }
     }
     return thumbnail;
@@ -43,7 +44,8 @@ RgbImage replacedThumbnail(const IndexedImage& picture, const Palette& palette, 
     RgbImage thumbnail(thumbnailSide, thumbnailSide);
     for (int b = 0; b < thumbnailSide; ++b) {
         for (int a = 0; a < thumbnailSide; ++a) {
-            const std::uint8_t index = picture.at(thumbnailSource(a, picture.width), thumbnailSource(b, picture.height));
+            const std::uint8_t index =
+                picture.at(thumbnailSource(a, picture.width), thumbnailSource(b, picture.height));
             thumbnail.set(a, b, index == transparentIndex ? red : palette[index]);
         }
     }

@@ -66,7 +66,8 @@ Bytes resampledTo6896(std::span<const std::uint8_t> wav, const WavLayout& layout
         if (size < 1 || layout.dataStart + m >= size - 1) {
             break;
         }
-        const double value = (1.0 - f) * wav[layout.dataStart + m] + static_cast<double>(f) * wav[layout.dataStart + m + 1];
+        const double value =
+            (1.0 - f) * wav[layout.dataStart + m] + static_cast<double>(f) * wav[layout.dataStart + m + 1];
         out.push_back(static_cast<std::uint8_t>(std::nearbyint(value)));
     }
     return out;
