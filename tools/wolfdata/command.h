@@ -20,5 +20,6 @@ struct Command {
 constexpr int usageError = 2;
 
 int runSampleGame(const Arguments& arguments, std::ostream& out, std::ostream& err);
+int runVswap(const Arguments& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace wolf::cli

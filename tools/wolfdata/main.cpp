@@ -13,6 +13,7 @@ using wolf::cli::Command;
 // Every subcommand of the tool, in the order the usage text lists them.
 const std::array commands{
     Command{"sample-game", "DIR [--spear]   write a small synthetic game into DIR", wolf::cli::runSampleGame},
+    Command{"vswap", "info|export|replace …   list, export or replace page-file items", wolf::cli::runVswap},
 };
 
 void printUsage(std::ostream& out)

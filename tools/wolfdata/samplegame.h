@@ -11,5 +11,6 @@ struct SampleGameOptions {
 };
 
 void writeSampleAudio(const SampleGameOptions& options);
+void writeSampleVswap(const SampleGameOptions& options);
 
 } // namespace wolf::cli
