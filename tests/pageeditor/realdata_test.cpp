@@ -1,3 +1,4 @@
+#include "pageeditor/items/descriptions.h"
 #include "pageeditor/items/itemlist.h"
 #include "pageeditor/media/bmpfile.h"
 #include "pageeditor/media/pictureimport.h"
@@ -102,6 +103,39 @@ TEST_F(RealPageFile, SoundsSurviveExportAndImportAndReplacingByItselfChangesNoth
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+} // namespace
+} // namespace wolf::page
+
+namespace wolf::page {
+namespace {
+
+TEST_F(RealPageFile, SuppliedDescriptionsNameEveryItem)
+{
+    const Descriptions descriptions = Descriptions::read(test::sourceDataFolder() / "SELUNTA" / "wolfenstein.txt");
+    EXPECT_FALSE(descriptions.spear());
+    const DescriptionMap map = descriptions.map(file);
+    EXPECT_EQ(map.elements, 53 + 436 + 46);
+    EXPECT_EQ(descriptions.lines()[static_cast<std::size_t>(map.lineOfPointer[98])].substr(0, 4), "Door");
+    EXPECT_EQ(descriptions.lines()[static_cast<std::size_t>(map.lineOfPointer[106])].substr(0, 4), "Demo");
+    test::ScriptedRandom random({});
+    const ItemList list = readItemList(file, palette, {}, random, nullptr);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        EXPECT_GE(descriptions.lineOf(list.items[i], static_cast<int>(i), map), 0) << list.items[i].text;
+    }
+    EXPECT_TRUE(Descriptions::read(test::sourceDataFolder() / "SELUNTA" / "spear.txt").spear());
+}
+
+TEST(SuppliedTemplates, ImportWithoutMessagesInTheGamePalette)
+{
+    const Palette palette = readPaletteFile(test::sourceDataFolder() / "palettes" / "wolfenstein.pal");
+    for (const char* name : {"newwal.bmp", "newspr.bmp"}) {
+        const ImportedPicture picture = matchPicture(loadPicture(test::sourceDataFolder() / name), 64, palette);
+        EXPECT_FALSE(picture.resized || picture.coloursAdjusted) << name;
+    }
+    const ImportedPicture sprite = matchPicture(loadPicture(test::sourceDataFolder() / "newspr.bmp"), 64, palette);
+    EXPECT_NO_THROW(encodeSprite(sprite.picture, Packing::Tight));
 }
 
 } // namespace
