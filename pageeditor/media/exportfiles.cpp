@@ -3,6 +3,9 @@
 #include "bmpfile.h"
 #include "wavfile.h"
 
+#include "pageeditor/pagefile/spritecodec.h"
+#include "pageeditor/pagefile/wallcodec.h"
+
 #include "common/files.h"
 
 namespace wolf::page {
@@ -14,6 +17,24 @@ std::filesystem::path exportFileName(const std::filesystem::path& chosen, ItemKi
     const char* extension = kind == ItemKind::Sound ? ".wav" : ".bmp";
     const std::string digits = std::to_string(number + 10000).substr(1);
     return chosen.parent_path() / (prefix + name + digits + extension);
+}
+
+bool exportItem(const PageFile& file, ItemKind kind, int number, const std::filesystem::path& chosen,
+                const Palette& palette)
+{
+    const std::filesystem::path target = exportFileName(chosen, kind, number);
+    if (kind == ItemKind::Wall) {
+        writeFileAtomic(target, bmpFile(decodeWall(file.fromOffset(file.offset(number)), file.side), palette));
+    } else if (kind == ItemKind::Sprite) {
+        const auto sprite = decodeSprite(file.chunk(file.firstSprite + number), file.side, {}, file.path);
+        if (!sprite) {
+            return false;
+        }
+        writeFileAtomic(target, bmpFile(sprite->picture, palette));
+    } else {
+        writeFileAtomic(target, wavFile(file.soundBytes(number)));
+    }
+    return true;
 }
 
 void ExchangeFiles::writePicture(const IndexedImage& picture, const Palette& palette, const PageFile& file,

@@ -19,6 +19,12 @@ inline const std::string noItemsSelectedMessage = "NO ITEMS ARE SELECTED";
 // "D/modwall0007.bmp".
 std::filesystem::path exportFileName(const std::filesystem::path& chosen, ItemKind kind, int number);
 
+// Writes one item as "Save Selected" does: a wall or a sprite (decoded
+// without background) as BMP, a sound as WAV. Returns false for a sprite
+// that cannot be decoded, which is left out without a message.
+bool exportItem(const PageFile& file, ItemKind kind, int number, const std::filesystem::path& chosen,
+                const Palette& palette);
+
 // The exchange files by which running instances pass items to each other,
 // all in the work folder.
 struct ExchangeFiles {

@@ -1,6 +1,7 @@
 #include "pageeditor/items/additems.h"
 #include "pageeditor/items/itemlist.h"
 #include "pageeditor/items/useitem.h"
+#include "pageeditor/media/exportfiles.h"
 #include "pageeditor/pagefile/pagebuilder.h"
 
 #include "common/files.h"
@@ -181,6 +182,27 @@ TEST(ItemList, ListsUsedItemsAndStopsOnRequest)
     const ItemList stopped = readItemList(file, Palette{}, {}, random, [](int) { return false; });
     EXPECT_TRUE(stopped.stopped);
     EXPECT_TRUE(stopped.items.empty());
+}
+
+} // namespace
+} // namespace wolf::page
+
+namespace wolf::page {
+namespace {
+
+TEST(ExportItem, WritesSaveSelectedFilesAndSkipsUndecodableSprites)
+{
+    PageContents contents = gappedGame();
+    contents.sprites.push_back(Bytes{0, 0, 0, 0, 8, 0, 0, 0}); // columns 0 … 0: not decodable
+    const PageFile file = readPageFile(buildPageFile(contents), "x");
+    test::TempFolder folder;
+    EXPECT_TRUE(exportItem(file, ItemKind::Wall, 10, folder / "default", Palette{}));
+    EXPECT_EQ(readFile(folder / "wall0010.bmp").size(), 64u * 64 + 1078);
+    EXPECT_TRUE(exportItem(file, ItemKind::Sound, 1, folder / "mod", Palette{}));
+    EXPECT_EQ(readFile(folder / "modsound0001.wav").size(), 300u + 44);
+    EXPECT_TRUE(exportItem(file, ItemKind::Sprite, 0, folder / "default", Palette{}));
+    EXPECT_FALSE(exportItem(file, ItemKind::Sprite, 3, folder / "default", Palette{}));
+    EXPECT_FALSE(fileExists(folder / "sprite0003.bmp"));
 }
 
 } // namespace

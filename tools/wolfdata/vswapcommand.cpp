@@ -90,20 +90,7 @@ int exportAll(const Arguments& args, std::ostream& out, std::ostream& err)
     std::filesystem::create_directories(plain[1]);
     int written = 0;
     for (const ListItem& item : listOf(file).items) {
-        const std::filesystem::path target = exportFileName(prefix, item.kind, item.number);
-        if (item.kind == ItemKind::Wall) {
-            writeFileAtomic(target,
-                            bmpFile(decodeWall(file.fromOffset(file.offset(item.pointer)), file.side), palette));
-        } else if (item.kind == ItemKind::Sprite) {
-            const auto sprite = decodeSprite(file.chunk(item.pointer), file.side, {}, file.path);
-            if (!sprite) {
-                continue;
-            }
-            writeFileAtomic(target, bmpFile(sprite->picture, palette));
-        } else {
-            writeFileAtomic(target, wavFile(file.soundBytes(item.number)));
-        }
-        ++written;
+        written += exportItem(file, item.kind, item.number, prefix, palette) ? 1 : 0;
     }
     out << written << " files written to " << plain[1] << "\n";
     return 0;
