@@ -27,7 +27,7 @@ using namespace wolf::page;
 constexpr const char* usage = "usage: wolfdata vswap info VSWAP-FILE\n"
                               "       wolfdata vswap export VSWAP-FILE DIR [--palette FILE]\n"
                               "       wolfdata vswap replace VSWAP-FILE wall|sprite|sound N FILE --out DIR "
-                              "[--tight|--light]\n";
+                              "[--tight|--light] [--palette FILE]\n";
 
 PageFile readVswap(const std::filesystem::path& path)
 {
