@@ -18,6 +18,7 @@ const std::array commands{
             "info VGAGRAPH-FILE | export VGAGRAPH-FILE DIR [--palette FILE] | replace VGAGRAPH-FILE N FILE --out DIR "
             "[--palette FILE] [--yes]   list, export or replace graphics chunks",
             wolf::cli::runVga},
+    Command{"vswap", "info|export|replace …   list, export or replace page-file items", wolf::cli::runVswap},
 };
 
 void printUsage(std::ostream& out)

@@ -12,5 +12,6 @@ struct SampleGameOptions {
 
 void writeSampleAudio(const SampleGameOptions& options);
 void writeSampleGraphics(const SampleGameOptions& options);
+void writeSampleVswap(const SampleGameOptions& options);
 
 } // namespace wolf::cli

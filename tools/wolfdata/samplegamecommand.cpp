@@ -25,6 +25,7 @@ int runSampleGame(const Arguments& arguments, std::ostream& out, std::ostream& e
     std::filesystem::create_directories(options.dir);
     writeSampleAudio(options);
     writeSampleGraphics(options);
+    writeSampleVswap(options);
     out << "Sample game written to " << options.dir.string() << "\n";
     return 0;
 }

@@ -1,0 +1,31 @@
+#include "pageeditor/pagefile/spritecodec.h"
+#include "pageeditor/pagefile/spriteencoder.h"
+
+#include "common/error.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+// Decodes arbitrary bytes as a sprite chunk; what decodes must survive
+// encoding and decoding again unchanged.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace wolf::page;
+    try {
+        const auto sprite = decodeSprite({data, size}, 64, {}, "fuzz");
+        if (!sprite) {
+            return 0;
+        }
+        for (Packing packing : {Packing::Tight, Packing::Light}) {
+            try {
+                const auto again = decodeSprite(encodeSprite(sprite->picture, packing), 64, {}, "again");
+                if (!again || again->picture != sprite->picture) {
+                    std::abort();
+                }
+            } catch (const SpriteEncodeError&) {
+            }
+        }
+    } catch (const wolf::FileError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "prompts.h"
+
+#include "common/bytes.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace wolf::page {
+
+inline const std::string notEightBitMonoMessage = "Soundfile must be 8 bit mono";
+inline const std::string soundTooLargeMessage = "Soundfile larger than 64KB";
+inline const std::string importSoundFirstMessage = "Please import a soundfile";
+std::string resampleQuestion(std::uint32_t rate);
+
+struct ImportedSound {
+    Bytes samples;             // what "snd" now holds, 6896 Hz
+    std::string durationLabel; // "Resamp. 1.2 sec" or "1.2 sec"
+};
+
+// Imports a WAV file into the work folder: an unchanged copy as "sound.wav"
+// and the converted samples as "snd". A file that is not 8-bit mono is
+// refused with its message and "snd" keeps its content (nothing returned).
+// Throws FileError for a file without a "data" tag or one too short.
+std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile, const std::filesystem::path& workFolder,
+                                         Prompts& prompts);
+
+// The converted samples of the last import ("snd"); nothing when there is
+// none yet.
+std::optional<Bytes> importedSamples(const std::filesystem::path& workFolder);
+
+} // namespace wolf::page
