@@ -1,7 +1,7 @@
+#include "common/prompts.h"
 #include "grapheditor/chunks/chunkcatalog.h"
 #include "grapheditor/chunks/chunkstore.h"
 #include "grapheditor/chunks/graphicsfile.h"
-#include "grapheditor/chunks/prompts.h"
 #include "grapheditor/codec/codetable.h"
 #include "grapheditor/codec/huffmanbuilder.h"
 #include "grapheditor/codec/huffmandecoder.h"
@@ -12,10 +12,10 @@
 
 namespace {
 
-class AnswerYes final : public wolf::graph::Prompts {
+class AnswerYes final : public wolf::Prompts {
 public:
-    void tell(wolf::graph::PromptKind, const std::string&) override {}
-    bool ask(wolf::graph::PromptKind, const std::string&) override { return true; }
+    void tell(wolf::graph::MessageKind, const std::string&) override {}
+    bool ask(wolf::graph::MessageKind, const std::string&) override { return true; }
 };
 
 } // namespace

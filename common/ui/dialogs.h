@@ -1,12 +1,13 @@
 #pragma once
 
+#include "common/prompts.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace wolf {
 
-enum class MessageKind { Information, Confirmation, Warning, Error };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
@@ -21,14 +22,19 @@ struct FileDialogSpec {
 };
 
 // Every modal question, message and file dialog of the windows goes through
-// this, so tests can script them and check each text.
-class Dialogs {
+// this, so tests can script them and check each text. The cores' prompts are
+// message boxes of the same kinds.
+class Dialogs : public Prompts {
 public:
-    virtual ~Dialogs() = default;
-
     virtual Answer message(MessageKind kind, const std::string& text, Buttons buttons) = 0;
     virtual std::optional<std::filesystem::path> openFile(const FileDialogSpec& spec) = 0;
     virtual std::optional<std::filesystem::path> saveFile(const FileDialogSpec& spec) = 0;
+
+    bool ask(MessageKind kind, const std::string& text) final
+    {
+        return message(kind, text, Buttons::YesNo) == Answer::Yes;
+    }
+    void tell(MessageKind kind, const std::string& text) final { message(kind, text, Buttons::Ok); }
 
     bool confirm(const std::string& text)
     {

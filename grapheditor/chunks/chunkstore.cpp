@@ -42,12 +42,12 @@ std::optional<RewrittenFiles> storeChunk(const GraphicsFile& file, const std::ve
     const Bytes compressed = huffmanEncode(codes, data);
     const auto k = static_cast<std::int64_t>(compressed.size());
     if (k > 65536
-        && !prompts.ask(PromptKind::Error,
+        && !prompts.ask(MessageKind::Error,
                         "Compressed size is " + std::to_string(k) + " Bytes, more than 65536. Continue?")) {
         return std::nullopt;
     }
     if (newEndscreen && (data.size() < 4000 || data.size() > 4008)
-        && !prompts.ask(PromptKind::Error, "Filesize is outside normal range 4000-4008. Continue?")) {
+        && !prompts.ask(MessageKind::Error, "Filesize is outside normal range 4000-4008. Continue?")) {
         return std::nullopt;
     }
     if (static_cast<std::int64_t>(data.size()) > maxOffset) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chunkcatalog.h"
+#include "common/prompts.h"
 #include "graphicsfile.h"
-#include "prompts.h"
 
 #include "grapheditor/codec/codetable.h"
 

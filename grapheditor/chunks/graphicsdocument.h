@@ -1,9 +1,9 @@
 #pragma once
 
 #include "chunkcatalog.h"
+#include "common/prompts.h"
 #include "graphicsfile.h"
 #include "graphworkfiles.h"
-#include "prompts.h"
 
 #include "grapheditor/codec/codetable.h"
 #include "grapheditor/codec/huffmandecoder.h"

@@ -36,23 +36,23 @@ std::optional<PictureImport> importPicture(const RgbImage& loaded, const Palette
     int height = loaded.height;
     if (width % 4 != 0) {
         width -= width % 4;
-        prompts.tell(PromptKind::Information,
+        prompts.tell(MessageKind::Information,
                      "Clipped to" + rightAlignedLast(width, 4) + " x" + rightAlignedLast(height, 4));
     }
     if (height % 4 != 0
-        && prompts.ask(PromptKind::Confirmation, "Clip height to " + rightAlignedLast(width, 4) + " x"
-                                                     + rightAlignedLast(height - height % 4, 4) + " ?")) {
+        && prompts.ask(MessageKind::Confirmation, "Clip height to " + rightAlignedLast(width, 4) + " x"
+                                                      + rightAlignedLast(height - height % 4, 4) + " ?")) {
         height -= height % 4;
     }
     if (width > maxPictureWidth || height > maxPictureHeight) {
-        prompts.tell(PromptKind::Error, "Picture too large");
+        prompts.tell(MessageKind::Error, "Picture too large");
         return std::nullopt;
     }
-    if (width * height > 65536 && !prompts.ask(PromptKind::Confirmation, "Picture larger than 64 KB. Continue?")) {
+    if (width * height > 65536 && !prompts.ask(MessageKind::Confirmation, "Picture larger than 64 KB. Continue?")) {
         return std::nullopt;
     }
     if (selected && !(*selected == PictureSize{width, height})
-        && !prompts.ask(PromptKind::Confirmation, "Picture dimensions differ. Continue?")) {
+        && !prompts.ask(MessageKind::Confirmation, "Picture dimensions differ. Continue?")) {
         return std::nullopt;
     }
 
@@ -81,7 +81,7 @@ Bytes writePictureImport(const PictureImport& import, Prompts& prompts)
 {
     Bytes planar = pictureToPlanar(import.picture);
     if (import.totalDistance > 0) {
-        prompts.tell(PromptKind::Information, "Colors will be adjusted to the palette used");
+        prompts.tell(MessageKind::Information, "Colors will be adjusted to the palette used");
     }
     return planar;
 }
@@ -89,10 +89,10 @@ Bytes writePictureImport(const PictureImport& import, Prompts& prompts)
 bool paintPaletteSwatch(IndexedImage& shown, Prompts& prompts)
 {
     if (shown.width < 48 || shown.height < 48) {
-        prompts.tell(PromptKind::Error, "Picture too small");
+        prompts.tell(MessageKind::Error, "Picture too small");
         return false;
     }
-    if (!prompts.ask(PromptKind::Confirmation, "Insert palette here?")) {
+    if (!prompts.ask(MessageKind::Confirmation, "Insert palette here?")) {
         return false;
     }
     for (int i = 0; i < 2048; ++i) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "chunkcatalog.h"
+#include "common/prompts.h"
 #include "planarpicture.h"
-#include "prompts.h"
 
 #include "grapheditor/codec/codetable.h"
 

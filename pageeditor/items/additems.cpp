@@ -130,7 +130,7 @@ AddOutcome addItems(const WorkCopy& workCopy, const PageFile& file, const AddReq
     AddOutcome outcome;
     const ItemKind kind = request.kind;
     if (kind == ItemKind::Wall && request.number < 1) {
-        prompts.tell(PromptKind::Error, selectLaterWallMessage);
+        prompts.tell(MessageKind::Error, selectLaterWallMessage);
         return outcome;
     }
     int items = request.count;
@@ -138,12 +138,12 @@ AddOutcome addItems(const WorkCopy& workCopy, const PageFile& file, const AddReq
     const int gap = lastUsedWallBeforeGap(file);
     if (kind == ItemKind::Wall && gap > 0) {
         const int vacant = vacantRun(file, gap, request.number);
-        if (vacant > 0 && prompts.ask(PromptKind::Confirmation, vacantWallsQuestion(vacant))) {
+        if (vacant > 0 && prompts.ask(MessageKind::Confirmation, vacantWallsQuestion(vacant))) {
             fill = true;
             items = vacant / 2;
         }
     }
-    if (!prompts.ask(PromptKind::Confirmation, addQuestion(kind))) {
+    if (!prompts.ask(MessageKind::Confirmation, addQuestion(kind))) {
         return outcome;
     }
     workCopy.takeUndo();

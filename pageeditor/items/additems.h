@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pageeditor/media/prompts.h"
+#include "common/prompts.h"
 #include "pageeditor/pagefile/pagefile.h"
 #include "pageeditor/pagefile/spriteencoder.h"
 #include "pageeditor/pagefile/workcopy.h"

@@ -205,14 +205,14 @@ void Descriptions::insertAbove(int index)
 bool Descriptions::deleteLine(int index, Prompts& prompts)
 {
     if (!deleteConfirmed_) {
-        if (!prompts.ask(PromptKind::Confirmation, deleteLinesQuestion)) {
+        if (!prompts.ask(MessageKind::Confirmation, deleteLinesQuestion)) {
             return false;
         }
         deleteConfirmed_ = true;
     }
     const std::string& line = lines_[static_cast<std::size_t>(index)];
     if (trimRight(columns(line, 35, 7)) != "") {
-        prompts.tell(PromptKind::Error, lineCannotBeDeletedMessage);
+        prompts.tell(MessageKind::Error, lineCannotBeDeletedMessage);
         return false;
     }
     lines_.erase(lines_.begin() + index);

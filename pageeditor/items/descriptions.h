@@ -2,7 +2,7 @@
 
 #include "itemlist.h"
 
-#include "pageeditor/media/prompts.h"
+#include "common/prompts.h"
 #include "pageeditor/pagefile/pagefile.h"
 
 #include <filesystem>

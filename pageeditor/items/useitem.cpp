@@ -32,12 +32,12 @@ bool useItem(const WorkCopy& workCopy, const PageFile& file, const UseRequest& r
         break;
     case ItemKind::Sprite: {
         if (request.preview && transparentPreviewPixels(*request.preview, palette) == 0
-            && !prompts.ask(PromptKind::Error, mayBeWallQuestion)) {
+            && !prompts.ask(MessageKind::Error, mayBeWallQuestion)) {
             return false;
         }
         const Bytes encoded = encodeSprite(*request.picture, request.packing);
         if (encoded.size() > static_cast<std::size_t>(file.side) * static_cast<std::size_t>(file.side)
-            && !prompts.ask(PromptKind::Error, spriteLargeQuestion(encoded.size()))) {
+            && !prompts.ask(MessageKind::Error, spriteLargeQuestion(encoded.size()))) {
             return false;
         }
         rebuilt = replaceSprite(file, request.item.number, encoded);
@@ -45,15 +45,15 @@ bool useItem(const WorkCopy& workCopy, const PageFile& file, const UseRequest& r
     }
     case ItemKind::Sound:
         if (!request.sound) {
-            prompts.tell(PromptKind::Error, importSoundFirstMessage);
+            prompts.tell(MessageKind::Error, importSoundFirstMessage);
             return false;
         }
         if (request.sound->empty()) {
-            prompts.tell(PromptKind::Error, emptySoundMessage);
+            prompts.tell(MessageKind::Error, emptySoundMessage);
             return false;
         }
         if (static_cast<std::int64_t>(request.sound->size()) > maxSoundLength) {
-            prompts.tell(PromptKind::Error, soundTooLongMessage(request.sound->size()));
+            prompts.tell(MessageKind::Error, soundTooLongMessage(request.sound->size()));
             return false;
         }
         rebuilt = replaceSound(file, request.item.number, *request.sound);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/prompts.h"
 #include "pageeditor/media/exportfiles.h"
-#include "pageeditor/media/prompts.h"
 #include "pageeditor/pagefile/itemtext.h"
 #include "pageeditor/pagefile/spriteencoder.h"
 #include "pageeditor/pagefile/workcopy.h"

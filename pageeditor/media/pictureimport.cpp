@@ -38,11 +38,11 @@ ImportedPicture PictureImporter::import(const RgbImage& loaded, int side, const 
 {
     const bool resized = loaded.width != side || loaded.height != side;
     if (resized && sizeMessageOn_
-        && prompts.ask(PromptKind::Information, pictureSizeQuestion(loaded.width, loaded.height, side))) {
+        && prompts.ask(MessageKind::Information, pictureSizeQuestion(loaded.width, loaded.height, side))) {
         sizeMessageOn_ = false;
     }
     ImportedPicture result = matchPicture(loaded, side, palette);
-    if (result.coloursAdjusted && colourMessageOn_ && prompts.ask(PromptKind::Information, coloursAdjustedQuestion)) {
+    if (result.coloursAdjusted && colourMessageOn_ && prompts.ask(MessageKind::Information, coloursAdjustedQuestion)) {
         colourMessageOn_ = false;
     }
     return result;

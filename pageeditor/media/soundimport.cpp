@@ -18,12 +18,12 @@ std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile, c
     const Bytes wav = readFile(wavFile);
     writeFileAtomic(copy, wav);
     if (ByteReader(wav, wavFile).u8(32) != 1) {
-        prompts.tell(PromptKind::Error, notEightBitMonoMessage);
+        prompts.tell(MessageKind::Error, notEightBitMonoMessage);
         return std::nullopt;
     }
     const WavLayout layout = inspectWav(wav, wavFile);
     ImportedSound sound;
-    if (layout.rate != 6896 && prompts.ask(PromptKind::Confirmation, resampleQuestion(layout.rate))) {
+    if (layout.rate != 6896 && prompts.ask(MessageKind::Confirmation, resampleQuestion(layout.rate))) {
         sound.samples = resampledTo6896(wav, layout);
         sound.durationLabel = "Resamp. " + soundDuration(static_cast<std::int64_t>(sound.samples.size()));
     } else {
@@ -32,7 +32,7 @@ std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile, c
     }
     writeFileAtomic(workFolder / "snd", sound.samples);
     if (sound.samples.size() > 65536) {
-        prompts.tell(PromptKind::Error, soundTooLargeMessage);
+        prompts.tell(MessageKind::Error, soundTooLargeMessage);
     }
     return sound;
 }

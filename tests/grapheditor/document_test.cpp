@@ -1,5 +1,5 @@
-#include "scriptedprompts.h"
 #include "support/gamedata.h"
+#include "support/scripteddialogs.h"
 #include "support/tempfolder.h"
 #include "tools/wolfdata/samplegame.h"
 
@@ -12,8 +12,6 @@
 
 namespace wolf::graph {
 namespace {
-
-using test::ScriptedPrompts;
 
 // The sample game in a game folder, opened from a work folder.
 struct OpenedSample {
@@ -53,7 +51,7 @@ TEST(GraphicsDocument, StoreThenUndoRestoresTheWorkCopies)
 
     files.keepUndoPoint();
     const std::string changed = "A new text.\r\n^E\r\n";
-    ScriptedPrompts prompts;
+    wolf::test::ScriptedDialogs prompts;
     ASSERT_TRUE(document.store(8, Bytes(changed.begin(), changed.end()), false, prompts));
     EXPECT_EQ(readFile(files.importFile()), Bytes(changed.begin(), changed.end()));
     EXPECT_EQ(document.catalog().line(8), "   8 Text              17 Bytes");
@@ -70,8 +68,8 @@ TEST(GraphicsDocument, AddItemsAndRearrange)
 {
     OpenedSample sample;
     GraphicsDocument& document = *sample.document;
-    ScriptedPrompts prompts;
-    prompts.expectAsk(PromptKind::Error, "Filesize is outside normal range 4000-4008. Continue?", false);
+    wolf::test::ScriptedDialogs prompts;
+    prompts.expectAsk(MessageKind::Error, "Filesize is outside normal range 4000-4008. Continue?", false);
     EXPECT_FALSE(document.add(7, Bytes(3000, ' '), true, prompts));
     EXPECT_EQ(document.catalog().chunkCount(), 10);
 

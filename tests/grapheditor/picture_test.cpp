@@ -1,4 +1,4 @@
-#include "scriptedprompts.h"
+#include "support/scripteddialogs.h"
 
 #include "grapheditor/chunks/bmpexport.h"
 #include "grapheditor/chunks/palettechunk.h"
@@ -17,8 +17,6 @@
 
 namespace wolf::graph {
 namespace {
-
-using test::ScriptedPrompts;
 
 Palette greyPalette()
 {
@@ -95,38 +93,42 @@ TEST(PictureImport, ClippingQuestionsAndRefusals)
     const struct {
         const char* name;
         int width, height;
-        std::vector<std::tuple<bool, PromptKind, std::string, bool>> script;
+        std::vector<std::tuple<bool, MessageKind, std::string, bool>> script;
         PictureSize result; // 0 × 0: refused
     } cases[] = {
-        {"width clipped", 319, 200, {{false, PromptKind::Information, "Clipped to 316 x 200", false}}, {316, 200}},
-        {"height kept", 320, 202, {{true, PromptKind::Confirmation, "Clip height to  320 x 200 ?", false}}, {320, 202}},
+        {"width clipped", 319, 200, {{false, MessageKind::Information, "Clipped to 316 x 200", false}}, {316, 200}},
+        {"height kept",
+         320,
+         202,
+         {{true, MessageKind::Confirmation, "Clip height to  320 x 200 ?", false}},
+         {320, 202}},
         {"height clipped",
          320,
          202,
-         {{true, PromptKind::Confirmation, "Clip height to  320 x 200 ?", true}},
+         {{true, MessageKind::Confirmation, "Clip height to  320 x 200 ?", true}},
          {320, 200}},
         {"642 clipped to 640",
          642,
          400,
-         {{false, PromptKind::Information, "Clipped to 640 x 400", false},
-          {true, PromptKind::Confirmation, "Picture larger than 64 KB. Continue?", true}},
+         {{false, MessageKind::Information, "Clipped to 640 x 400", false},
+          {true, MessageKind::Confirmation, "Picture larger than 64 KB. Continue?", true}},
          {640, 400}},
-        {"644 too large", 644, 400, {{false, PromptKind::Error, "Picture too large", false}}, {}},
+        {"644 too large", 644, 400, {{false, MessageKind::Error, "Picture too large", false}}, {}},
         {"over 64 KB accepted",
          256,
          257,
-         {{true, PromptKind::Confirmation, "Clip height to  256 x 256 ?", false},
-          {true, PromptKind::Confirmation, "Picture larger than 64 KB. Continue?", true}},
+         {{true, MessageKind::Confirmation, "Clip height to  256 x 256 ?", false},
+          {true, MessageKind::Confirmation, "Picture larger than 64 KB. Continue?", true}},
          {256, 257}},
         {"over 64 KB refused",
          256,
          260,
-         {{true, PromptKind::Confirmation, "Picture larger than 64 KB. Continue?", false}},
+         {{true, MessageKind::Confirmation, "Picture larger than 64 KB. Continue?", false}},
          {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedPrompts prompts;
+        wolf::test::ScriptedDialogs prompts;
         for (const auto& [question, kind, text, yes] : c.script) {
             question ? prompts.expectAsk(kind, text, yes) : prompts.expectTell(kind, text);
         }
@@ -137,11 +139,11 @@ TEST(PictureImport, ClippingQuestionsAndRefusals)
 
 TEST(PictureImport, DimensionsOfTheSelectedPicture)
 {
-    ScriptedPrompts prompts;
+    wolf::test::ScriptedDialogs prompts;
     const Palette palette = greyPalette();
     const CodeTable codes = codesFavouring(0);
     EXPECT_TRUE(importPicture(RgbImage(64, 64), palette, codes, PictureSize{64, 64}, prompts));
-    prompts.expectAsk(PromptKind::Confirmation, "Picture dimensions differ. Continue?", false);
+    prompts.expectAsk(MessageKind::Confirmation, "Picture dimensions differ. Continue?", false);
     EXPECT_FALSE(importPicture(RgbImage(64, 32), palette, codes, PictureSize{64, 64}, prompts));
 }
 
@@ -154,7 +156,7 @@ TEST(PictureImport, EqualColoursTakeTheShortestCode)
         std::uint8_t expected;
     } cases[] = {{255, 255}, {0, 0}};
     for (const auto& c : cases) {
-        ScriptedPrompts prompts;
+        wolf::test::ScriptedDialogs prompts;
         const auto import = importPicture(RgbImage(4, 4), palette, codesFavouring(c.favoured), std::nullopt, prompts);
         ASSERT_TRUE(import);
         EXPECT_EQ(import->picture.at(2, 3), c.expected) << int(c.favoured);
@@ -173,27 +175,27 @@ TEST(PictureImport, NearestColourAndTheAdjustMessage)
     loaded.set(0, 0, {90, 0, 0});
     loaded.set(1, 0, {0, 120, 0});
     loaded.set(2, 0, {60, 60, 0}); // as near to 1 as to 2: the lower index
-    ScriptedPrompts prompts;
+    wolf::test::ScriptedDialogs prompts;
     const auto import = importPicture(loaded, palette, codesFavouring(0), std::nullopt, prompts);
     ASSERT_TRUE(import);
     EXPECT_EQ(Bytes(import->picture.pixels.begin(), import->picture.pixels.begin() + 4), (Bytes{1, 2, 1, 0}));
     EXPECT_EQ(import->totalDistance, 100u + 400 + 5200);
-    prompts.expectTell(PromptKind::Information, "Colors will be adjusted to the palette used");
+    prompts.expectTell(MessageKind::Information, "Colors will be adjusted to the palette used");
     (void)writePictureImport(*import, prompts);
 }
 
 TEST(InsertPalette, SwatchIntoTheLowerRightOfA48Picture)
 {
-    ScriptedPrompts prompts;
+    wolf::test::ScriptedDialogs prompts;
     IndexedImage small(47, 100);
-    prompts.expectTell(PromptKind::Error, "Picture too small");
+    prompts.expectTell(MessageKind::Error, "Picture too small");
     EXPECT_FALSE(paintPaletteSwatch(small, prompts));
 
     IndexedImage picture(48, 48, 7);
-    prompts.expectAsk(PromptKind::Confirmation, "Insert palette here?", false);
+    prompts.expectAsk(MessageKind::Confirmation, "Insert palette here?", false);
     EXPECT_FALSE(paintPaletteSwatch(picture, prompts));
     EXPECT_EQ(picture, IndexedImage(48, 48, 7));
-    prompts.expectAsk(PromptKind::Confirmation, "Insert palette here?", true);
+    prompts.expectAsk(MessageKind::Confirmation, "Insert palette here?", true);
     ASSERT_TRUE(paintPaletteSwatch(picture, prompts));
     EXPECT_EQ(picture.at(15, 15), 7);
     EXPECT_EQ(picture.at(16, 16), 0);
@@ -233,7 +235,7 @@ TEST(Templates, NewPictureAndNewEndScreen)
 {
     const auto data = wolf::test::sourceDataFolder();
     const Palette palette = readPaletteFile(data / "palettes" / "wolfenstein.pal");
-    ScriptedPrompts prompts;
+    wolf::test::ScriptedDialogs prompts;
     const auto import =
         importPicture(loadPicture(data / "newpic.bmp"), palette, codesFavouring(0), std::nullopt, prompts);
     ASSERT_TRUE(import);

@@ -1,6 +1,6 @@
 #include "huffmanreference.h"
-#include "scriptedprompts.h"
 #include "support/gamedata.h"
+#include "support/scripteddialogs.h"
 #include "support/tempfolder.h"
 
 #include "grapheditor/chunks/bmpexport.h"
@@ -72,7 +72,7 @@ TEST_F(RealGraphics, ListsFontsPicturesAndTheRest)
 TEST_F(RealGraphics, StoringEachChunksOwnBytesKeepsEveryChunk)
 {
     const ChunkCatalog catalog = ChunkCatalog::build(*file, *decoder);
-    test::ScriptedPrompts prompts;
+    wolf::test::ScriptedDialogs prompts;
     for (int k = 1; k < file->chunkCount(); ++k) {
         const auto stored =
             storeChunk(*file, catalog.pictures(), codes, k, decoded[static_cast<std::size_t>(k)], false, prompts);
@@ -90,7 +90,7 @@ TEST_F(RealGraphics, PicturesSurviveBmpExportAndImport)
     const Palette palette = readPaletteFile(wolf::test::sourceDataFolder() / "palettes" / "wolfenstein.pal");
     const ChunkCatalog catalog = ChunkCatalog::build(*file, *decoder);
     wolf::test::TempFolder folder;
-    test::ScriptedPrompts prompts;
+    wolf::test::ScriptedDialogs prompts;
     int pictures = 0;
     for (int k = 0; k < catalog.chunkCount(); ++k) {
         if (chunkTypeOf(catalog.line(k)) != ChunkType::Picture) {

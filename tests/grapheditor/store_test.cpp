@@ -1,5 +1,5 @@
 #include "graphfixture.h"
-#include "scriptedprompts.h"
+#include "support/scripteddialogs.h"
 #include "support/tempfolder.h"
 
 #include "grapheditor/chunks/chunkcatalog.h"
@@ -18,7 +18,6 @@ namespace {
 using test::filled;
 using test::GraphFixture;
 using test::pictureTable;
-using test::ScriptedPrompts;
 
 std::vector<Bytes> smallGame()
 {
@@ -51,7 +50,7 @@ TEST(StoreChunk, SameSizeKeepsEveryByteLongerMovesLaterOffsets)
     const std::vector<Bytes> chunks = smallGame();
     GraphFixture fixture(chunks);
     const GraphicsFile file = fixture.file();
-    ScriptedPrompts prompts;
+    wolf::test::ScriptedDialogs prompts;
 
     const auto same = storeChunk(file, sizes(fixture), fixture.codes, 5, chunks[5], false, prompts);
     ASSERT_TRUE(same);
@@ -87,7 +86,7 @@ TEST(StoreChunk, ReencodesThePictureTableAndMovesEveryChunk)
     std::vector<PictureSize> pictures = sizes(fixture);
     pictures[1] = {16, 4};
     pictures.push_back({64, 64});
-    ScriptedPrompts prompts;
+    wolf::test::ScriptedDialogs prompts;
     const auto stored = storeChunk(fixture.file(), pictures, fixture.codes, 3, filled(64, 6), false, prompts);
     ASSERT_TRUE(stored);
     const GraphicsFile after = rewritten(*stored);
@@ -108,15 +107,15 @@ TEST(StoreChunk, QuestionsAnsweredNoChangeNothing)
         b = static_cast<std::uint8_t>(random());
     }
     const auto compressed = huffmanEncode(fixture.codes, huge).size();
-    ScriptedPrompts prompts;
-    prompts.expectAsk(PromptKind::Error,
+    wolf::test::ScriptedDialogs prompts;
+    prompts.expectAsk(MessageKind::Error,
                       "Compressed size is " + std::to_string(compressed) + " Bytes, more than 65536. Continue?", false);
     EXPECT_FALSE(storeChunk(fixture.file(), sizes(fixture), fixture.codes, 4, huge, false, prompts));
-    prompts.expectAsk(PromptKind::Error, "Filesize is outside normal range 4000-4008. Continue?", false);
+    prompts.expectAsk(MessageKind::Error, "Filesize is outside normal range 4000-4008. Continue?", false);
     EXPECT_FALSE(storeChunk(fixture.file(), sizes(fixture), fixture.codes, 6, filled(3999, 7), true, prompts));
     // 4000 and 4008 ask nothing.
     EXPECT_TRUE(storeChunk(fixture.file(), sizes(fixture), fixture.codes, 6, filled(4008, 7), true, prompts));
-    prompts.expectAsk(PromptKind::Error,
+    prompts.expectAsk(MessageKind::Error,
                       "Compressed size is " + std::to_string(compressed) + " Bytes, more than 65536. Continue?", true);
     const auto stored = storeChunk(fixture.file(), sizes(fixture), fixture.codes, 4, huge, false, prompts);
     ASSERT_TRUE(stored);
@@ -135,7 +134,7 @@ TEST(StoreChunk, IntoAnEmptyChunkInsertedAfterTheLast)
 
     const Bytes added = filled(100, 'x');
     const auto packed = static_cast<std::uint32_t>(huffmanEncode(fixture.codes, added).size());
-    ScriptedPrompts prompts;
+    wolf::test::ScriptedDialogs prompts;
     const auto stored = storeChunk(file, sizes(fixture), fixture.codes, last + 1, added, false, prompts);
     ASSERT_TRUE(stored);
     const GraphicsFile after = rewritten(*stored);

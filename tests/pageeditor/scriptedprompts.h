@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pageeditor/media/prompts.h"
+#include "common/prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ public:
         : answers_(std::move(answers))
     {
     }
-    bool ask(PromptKind, const std::string& text) override
+    bool ask(MessageKind, const std::string& text) override
     {
         texts.push_back(text);
         if (answers_.empty()) {
@@ -28,7 +28,7 @@ public:
         answers_.pop_front();
         return answer;
     }
-    void tell(PromptKind, const std::string& text) override { texts.push_back(text); }
+    void tell(MessageKind, const std::string& text) override { texts.push_back(text); }
 
     std::vector<std::string> texts;
 

@@ -27,6 +27,13 @@ public:
     // An error box whose text contains `part` (for texts carrying a system reason).
     ScriptedDialogs& expectErrorContaining(const std::string& part);
 
+    // The cores' prompts: a message with OK, a Yes/No question.
+    ScriptedDialogs& expectTell(MessageKind kind, const std::string& text) { return expect(kind, text, Buttons::Ok); }
+    ScriptedDialogs& expectAsk(MessageKind kind, const std::string& text, bool yes)
+    {
+        return expect(kind, text, Buttons::YesNo, yes ? Answer::Yes : Answer::No);
+    }
+
     // Expect a file dialog; std::nullopt cancels it. An empty title matches any.
     ScriptedDialogs& expectOpen(std::optional<std::filesystem::path> answer, const std::string& title = {});
     ScriptedDialogs& expectSave(std::optional<std::filesystem::path> answer, const std::string& title = {});

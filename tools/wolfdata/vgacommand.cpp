@@ -61,8 +61,8 @@ public:
         , yes_(yes)
     {
     }
-    void tell(PromptKind, const std::string& text) override { out_ << text << "\n"; }
-    bool ask(PromptKind, const std::string& text) override
+    void tell(MessageKind, const std::string& text) override { out_ << text << "\n"; }
+    bool ask(MessageKind, const std::string& text) override
     {
         out_ << text << (yes_ ? " Yes (--yes)" : " No (answer Yes with --yes)") << "\n";
         return yes_;

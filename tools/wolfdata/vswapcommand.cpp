@@ -99,8 +99,8 @@ int exportAll(const Arguments& args, std::ostream& out, std::ostream& err)
 // Questions of the picture import are answered No: the messages stay on.
 class NoPrompts final : public Prompts {
 public:
-    bool ask(PromptKind, const std::string&) override { return false; }
-    void tell(PromptKind, const std::string& text) override { messages.push_back(text); }
+    bool ask(MessageKind, const std::string&) override { return false; }
+    void tell(MessageKind, const std::string& text) override { messages.push_back(text); }
     std::vector<std::string> messages;
 };
 
