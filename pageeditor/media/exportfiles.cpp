@@ -1,6 +1,6 @@
 #include "exportfiles.h"
 
-#include "bmpfile.h"
+#include "common/bmpfile.h"
 #include "wavfile.h"
 
 #include "pageeditor/pagefile/spritecodec.h"

@@ -1,4 +1,4 @@
-#include "pageeditor/media/bmpfile.h"
+#include "common/bmpfile.h"
 #include "pageeditor/media/exportfiles.h"
 #include "pageeditor/media/pictureimport.h"
 #include "pageeditor/media/soundimport.h"

@@ -1,6 +1,6 @@
+#include "common/bmpfile.h"
 #include "pageeditor/items/descriptions.h"
 #include "pageeditor/items/itemlist.h"
-#include "pageeditor/media/bmpfile.h"
 #include "pageeditor/media/pictureimport.h"
 #include "pageeditor/media/soundimport.h"
 #include "pageeditor/media/wavfile.h"

@@ -1,7 +1,7 @@
 #include "command.h"
 
+#include "common/bmpfile.h"
 #include "pageeditor/items/itemlist.h"
-#include "pageeditor/media/bmpfile.h"
 #include "pageeditor/media/exportfiles.h"
 #include "pageeditor/media/pictureimport.h"
 #include "pageeditor/media/wavfile.h"

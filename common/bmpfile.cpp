@@ -1,6 +1,6 @@
 #include "bmpfile.h"
 
-namespace wolf::page {
+namespace wolf {
 
 Bytes bmpFile(const IndexedImage& picture, const Palette& palette)
 {
@@ -42,4 +42,4 @@ Bytes bmpFile(const IndexedImage& picture, const Palette& palette)
     return out.take();
 }
 
-} // namespace wolf::page
+} // namespace wolf
