@@ -56,11 +56,12 @@ std::uint16_t planeLength(const ByteReader& source, std::size_t length)
 std::size_t convertLevel(const ByteReader& source, std::size_t headerOffset, const LevelConversion& conversion,
                          Bytes& target)
 {
-    LevelHeader header = LevelHeader::read(source, headerOffset);
+    const LevelHeader original = LevelHeader::read(source, headerOffset);
+    LevelHeader header = original;
     const int planes = header.planeCount();
     std::size_t headerPos = target.size();
     if (conversion.layout == Layout::Maptemp) {
-        header.append(target); // placeholder, rewritten once the planes are in
+        original.append(target); // placeholder, rewritten once the planes are in
     }
     int width = header.width;
     int height = header.height;
@@ -78,7 +79,7 @@ std::size_t convertLevel(const ByteReader& source, std::size_t headerOffset, con
         if (p == 2 && conversion.ignoreFloors) {
             bounds[p + 1] = writeUniformPlane(width, height, 0, hasL0(conversion.layout), target);
         } else {
-            bounds[p + 1] = convertPlane(source, header, p, conversion, target);
+            bounds[p + 1] = convertPlane(source, original, p, conversion, target);
         }
         header.planeLength[p] = planeLength(source, bounds[p + 1] - bounds[p]);
     }

@@ -84,7 +84,9 @@ std::vector<std::size_t> scanIdTags(const ByteReader& map, Layout layout)
         }
         previous = p;
         if (layout == Layout::Maptemp) {
-            headers.push_back(p + 4);
+            if (p + 4 + LevelHeader::size <= bytes.size()) {
+                headers.push_back(p + 4);
+            }
         } else if (p >= LevelHeader::size) {
             headers.push_back(p - LevelHeader::size);
         }

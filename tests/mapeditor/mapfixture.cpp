@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace wolf::maps::test {
+namespace wolf::test {
+
+using maps::idTag;
+using maps::LevelHeader;
 
 FixtureLevel roomsLevel(const std::string& name, int seed, int width, int height, int planes)
 {
@@ -72,6 +75,8 @@ FixtureMap uncompressedMap(Layout layout, const std::vector<FixtureLevel>& level
         bytes.insert(bytes.end(), idTag.begin(), idTag.end());
         out = ByteWriter(std::move(bytes));
     }
+    // MAPHEAD is only trusted when the last header leaves a few bytes after it.
+    out.u32(0);
     fixture.map = out.take();
     return fixture;
 }
@@ -102,4 +107,4 @@ bool ScriptedQuestions::next(Kind kind, const std::string& text)
     return step.yes;
 }
 
-} // namespace wolf::maps::test
+} // namespace wolf::test

@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
-namespace wolf::maps::test {
+namespace wolf::test {
+
+using maps::Layout;
+using maps::MapQuestions;
 
 // One level of a hand-built map file.
 struct FixtureLevel {
@@ -58,4 +61,4 @@ private:
     std::deque<Step> steps_;
 };
 
-} // namespace wolf::maps::test
+} // namespace wolf::test
