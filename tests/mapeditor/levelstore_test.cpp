@@ -39,10 +39,10 @@ TEST(LevelLoad, ReportsPlanesFloorsAndFaults)
     test::TempFolder folder;
     const auto rooms = test::roomsLevel("Rooms", 1);
     const auto objects = rooms.code;
-    auto map = openLevels(
-        folder, {rooms, withFloors(rooms, [](int, int) { return std::uint16_t{0}; }),
-                 test::roomsLevel("Tiny", 1, 1, 1), withFloors(rooms, [=](int x, int y) { return objects(1, x, y); }),
-                 test::roomsLevel("Two", 4, 64, 64, 2)});
+    auto map = openLevels(folder, {rooms, withFloors(rooms, [](int, int) { return std::uint16_t{0}; }),
+                                   test::roomsLevel("Tiny", 1, 1, 1),
+                                   withFloors(rooms, [=](int x, int y) { return objects(1, x, y); }),
+                                   test::roomsLevel("Two", 4, 64, 64, 2)});
     const LevelStore& store = map->store();
     LevelBuffer buffer;
 
@@ -98,8 +98,8 @@ TEST(LevelStore, StoringRewritesOneRecordAndMovesTheOnesAfterIt)
     EXPECT_EQ(store.store(1, buffer, 64, 64), "   Level 2 modified");
     EXPECT_EQ(store.store(1, buffer, 64, 64, " imported from /g/x.lvl"), "   Level 2 imported from /g/x.lvl");
 
-    EXPECT_TRUE(std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(levelStart),
-                           store.bytes().begin()));
+    EXPECT_TRUE(
+        std::equal(before.begin(), before.begin() + static_cast<std::ptrdiff_t>(levelStart), store.bytes().begin()));
     EXPECT_GT(store.headerOffset(2), levelStart);
     EXPECT_EQ(readFile(folder / "map0"), store.bytes());
     EXPECT_EQ(store.header(1).nameText(), "Renamed");
