@@ -43,6 +43,23 @@ Bytes emptyLevelRecord(Layout layout, int planes, int width, int height, int num
     return record;
 }
 
+LevelStore makeEmptyStore(Layout layout, const std::vector<std::string>& names, int width, int height, int planes)
+{
+    Bytes work(LevelStore::signature, LevelStore::signature + 8);
+    std::vector<std::size_t> offsets;
+    std::vector<int> listToFile;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Bytes record =
+            emptyLevelRecord(layout, planes, width, height, static_cast<int>(i + 1), work.size());
+        const std::size_t headerInRecord = layout == Layout::Maptemp ? 0 : record.size() - LevelHeader::size - 4;
+        offsets.push_back(work.size() + headerInRecord);
+        listToFile.push_back(static_cast<int>(i));
+        work.insert(work.end(), record.begin(), record.end());
+    }
+    const int words = 2 * std::max(static_cast<int>(names.size()), minimumMapheadEntries) + 1;
+    return LevelStore(layout, std::move(work), std::move(offsets), std::move(listToFile), names, words, {});
+}
+
 namespace {
 
 const char* const levelCountQuestion = "The number of levels is usually 2 or 21 or a multiple of 10. Continue?";

@@ -17,6 +17,10 @@ Bytes emptyLevelRecord(Layout layout, int planes, int width, int height, int num
 // The length of one such record: planes × 10 + 42 (GAMEMAPS) or planes × 8 + 42.
 std::size_t emptyLevelRecordLength(Layout layout, int planes);
 
+// A store of empty levels, as a new map file starts: each level of the given
+// size with uniform planes of 0, named after `names`.
+LevelStore makeEmptyStore(Layout layout, const std::vector<std::string>& names, int width, int height, int planes);
+
 struct LevelCountChange {
     int levels = 0; // the new number of levels (1 to 200)
     int width = 64; // the size of new levels

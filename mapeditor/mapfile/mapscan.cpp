@@ -64,7 +64,8 @@ MapheadCheck checkMaphead(const Bytes& maphead, const ByteReader& map, Layout la
             return check;
         }
     }
-    check.valid = largest <= mapSize - (layout == Layout::Gamemaps ? 46 : 20046);
+    // The last record may end with the file: its header and "!ID!" must fit.
+    check.valid = largest <= mapSize - static_cast<std::int64_t>(LevelHeader::size + idTag.size());
     return check;
 }
 

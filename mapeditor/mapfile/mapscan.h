@@ -23,7 +23,7 @@ struct MapheadCheck {
 // The tag word is read and not checked; the levels are the leading positive
 // entries. MAPHEAD is valid when every entry lies inside the map file, each
 // level's first two planes lie inside it and declare the same expanded size,
-// and the last level leaves room for a whole record after it.
+// and the last level's header and tag fit in the file.
 MapheadCheck checkMaphead(const Bytes& maphead, const ByteReader& map, Layout layout);
 
 // Level headers found from the "!ID!" tags, in file order. In the MAPTEMP

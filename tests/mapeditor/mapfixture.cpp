@@ -75,8 +75,6 @@ FixtureMap uncompressedMap(Layout layout, const std::vector<FixtureLevel>& level
         bytes.insert(bytes.end(), idTag.begin(), idTag.end());
         out = ByteWriter(std::move(bytes));
     }
-    // MAPHEAD is only trusted when the last header leaves a few bytes after it.
-    out.u32(0);
     fixture.map = out.take();
     return fixture;
 }

@@ -19,6 +19,7 @@ struct Command {
 // Exit status of a command used wrongly; the usage text goes to stderr.
 constexpr int usageError = 2;
 
+int runMaps(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int runSampleGame(const Arguments& arguments, std::ostream& out, std::ostream& err);
 
 } // namespace wolf::cli

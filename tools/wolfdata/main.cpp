@@ -12,6 +12,8 @@ using wolf::cli::Command;
 
 // Every subcommand of the tool, in the order the usage text lists them.
 const std::array commands{
+    Command{"maps", "info|save|export-level|import-level|render …   read and write map files (maps --help)",
+            wolf::cli::runMaps},
     Command{"sample-game", "DIR [--spear]   write a small synthetic game into DIR", wolf::cli::runSampleGame},
 };
 

@@ -11,5 +11,7 @@ struct SampleGameOptions {
 };
 
 void writeSampleAudio(const SampleGameOptions& options);
+// GAMEMAPS/MAPHEAD (Carmack) in DIR, and a MAPTEMP variant in DIR/maptemp.
+void writeSampleMaps(const SampleGameOptions& options);
 
 } // namespace wolf::cli

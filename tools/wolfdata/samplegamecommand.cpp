@@ -24,6 +24,7 @@ int runSampleGame(const Arguments& arguments, std::ostream& out, std::ostream& e
     }
     std::filesystem::create_directories(options.dir);
     writeSampleAudio(options);
+    writeSampleMaps(options);
     out << "Sample game written to " << options.dir.string() << "\n";
     return 0;
 }
