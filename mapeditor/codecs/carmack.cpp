@@ -80,7 +80,7 @@ Bytes carmackCompressWords(std::span<const std::uint16_t> words)
     MatchFinder finder(words, 1);
     std::size_t pos = 0;
     while (pos < words.size()) {
-        const MatchFinder::Match match = finder.longestAt(pos);
+        const CarmackMatch match = finder.longestAt(pos);
         const std::size_t distance = pos - match.from;
         if (match.length >= 2 && distance <= carmackMaxCount) {
             out.push_back(static_cast<std::uint8_t>(match.length));

@@ -1,58 +1,48 @@
 #pragma once
 
+#include "suffixmatcher.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 namespace wolf::maps {
 
-// Finds the Carmack compressor's matches without a quadratic search. A suffix
-// array with capped longest-common-prefix values answers "how long do the
-// words at j and at pos agree" in constant time. Sources less than 256 words
-// back (where the distance limits the length) are walked through a chain of
-// earlier equal words; farther sources are kept in a tree over suffix-array
-// ranks, whose nearest neighbours of pos's rank give the longest match and
-// whose range maximum gives the latest start of that length.
+// Finds the Carmack compressor's matches: for a position, the longest earlier
+// match (capped at 255 words, the distance and the words left; the latest
+// source among equally long ones), without a quadratic search.
+//
+// Every source of a match of 4 or more words starts with the same 4 words, so
+// a chain of earlier positions with equal 4-word prefixes holds them all;
+// walking it from the latest finds the longest. Matches of exactly 3 or 2
+// words need only the latest source far enough back, which the 3- and 2-word
+// chains give directly. When the 4-word chain of a position is long, the
+// suffix-array search answers instead, so no data makes the search quadratic.
 class MatchFinder {
 public:
-    struct Match {
-        std::size_t length = 0;
-        std::size_t from = 0;
-    };
-
-    // Sources start at `firstSource` or later.
     MatchFinder(std::span<const std::uint16_t> words, std::size_t firstSource);
+    ~MatchFinder();
 
     // The best match for `pos`; calls must come with rising positions.
-    Match longestAt(std::size_t pos);
+    CarmackMatch longestAt(std::size_t pos);
 
 private:
-    static constexpr std::size_t nearReach = 255;
-    static constexpr std::uint8_t cap = 255;
+    static constexpr std::size_t maxLength = 255;
+    static constexpr std::size_t walkBudget = 512;
 
-    void buildSuffixArray();
-    void buildCommonPrefixes();
-    std::uint8_t commonPrefix(std::size_t a, std::size_t b) const;
-    std::uint8_t minOverRanks(std::size_t lo, std::size_t hi) const;
-    Match nearMatch(std::size_t pos, std::size_t limit) const;
-    Match farMatch(std::size_t pos, std::size_t limit) const;
-
-    // Far sources, in a max tree over ranks (−1 = not yet a source).
-    void insertFar(std::size_t j);
-    long long maxStartIn(std::size_t lo, std::size_t hi) const;
-    long long rankBefore(std::size_t rank) const;
-    long long rankAfter(std::size_t rank) const;
+    std::vector<std::int32_t> chainOf(std::size_t gram) const;
+    CarmackMatch longestFromChain(std::size_t pos, std::size_t limit, bool& exhausted) const;
+    CarmackMatch latestInChain(const std::vector<std::int32_t>& chain, std::size_t pos, std::size_t length) const;
 
     std::span<const std::uint16_t> words_;
     std::size_t firstSource_;
-    std::vector<std::uint32_t> suffixes_;
-    std::vector<std::uint32_t> rank_;
-    std::vector<std::vector<std::uint8_t>> prefixTable_; // sparse table, level k spans 2^k
-    std::vector<long long> previousEqual_;
-    std::vector<long long> tree_;
-    std::size_t leaves_ = 1;
-    std::size_t farInserted_ = 0;
+    // For each position, the latest earlier position with the same 2, 3 or 4 words (−1: none).
+    std::vector<std::int32_t> previous2_;
+    std::vector<std::int32_t> previous3_;
+    std::vector<std::int32_t> previous4_;
+    std::unique_ptr<SuffixMatcher> fallback_;
 };
 
 } // namespace wolf::maps

@@ -49,8 +49,7 @@ LevelStore makeEmptyStore(Layout layout, const std::vector<std::string>& names, 
     std::vector<std::size_t> offsets;
     std::vector<int> listToFile;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const Bytes record =
-            emptyLevelRecord(layout, planes, width, height, static_cast<int>(i + 1), work.size());
+        const Bytes record = emptyLevelRecord(layout, planes, width, height, static_cast<int>(i + 1), work.size());
         const std::size_t headerInRecord = layout == Layout::Maptemp ? 0 : record.size() - LevelHeader::size - 4;
         offsets.push_back(work.size() + headerInRecord);
         listToFile.push_back(static_cast<int>(i));

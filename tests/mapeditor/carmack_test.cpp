@@ -64,6 +64,17 @@ TEST(CarmackCompressor, EqualsThePlainSearchOnRandomPlanes)
         }
         expectSameAsReference(words, "round " + std::to_string(round));
     }
+    // The same four words before hundreds of different continuations: the
+    // search leaves its chain of candidates for the suffix array.
+    std::vector<std::uint16_t> prefixed;
+    for (int i = 0; i < 1500; ++i) {
+        for (const std::uint16_t word : {7, 8, 9, 10}) {
+            prefixed.push_back(word);
+        }
+        prefixed.push_back(static_cast<std::uint16_t>(random() % 700));
+        prefixed.push_back(static_cast<std::uint16_t>(random() % 3));
+    }
+    expectSameAsReference(prefixed, "shared prefixes");
     expectSameAsReference({}, "empty");
     expectSameAsReference({5}, "one word");
 }

@@ -58,8 +58,8 @@ int levelArgument(const MapFile& map, const std::string& text)
         number = 0;
     }
     if (number < 1 || number > map.levelCount()) {
-        throw FileError(map.path(), "there is no level " + text + " (the file has " +
-                                        std::to_string(map.levelCount()) + " levels, counted from 1)");
+        throw FileError(map.path(), "there is no level " + text + " (the file has " + std::to_string(map.levelCount())
+                                        + " levels, counted from 1)");
     }
     return map.store().filePositionOf(number - 1);
 }
