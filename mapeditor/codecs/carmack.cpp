@@ -12,8 +12,11 @@ namespace {
 
 // Copies `count` words from byte position `from` of the target to its end,
 // one word at a time, so an overlapping copy repeats what it has just written.
-void copyWords(const ByteReader& source, Bytes& target, std::size_t from, std::size_t count)
+void copyWords(const ByteReader& source, Bytes& target, std::size_t from, std::size_t count, std::size_t limit)
 {
+    if (target.size() + 2 * count > limit) {
+        throw FileError(source.source(), "a plane expands to more than " + std::to_string(maxChunkBytes) + " bytes");
+    }
     for (std::size_t i = 0; i < count; ++i, from += 2) {
         if (from + 2 > target.size()) {
             throw FileError(source.source(), "a Carmack pointer reaches beyond the expanded data of a plane (offset "
@@ -29,6 +32,7 @@ void copyWords(const ByteReader& source, Bytes& target, std::size_t from, std::s
 std::size_t carmackExpand(const ByteReader& source, Chunk chunk, Bytes& target)
 {
     const std::size_t firstWord = target.size() + 2;
+    const std::size_t limit = target.size() + maxChunkBytes;
     std::size_t pos = chunk.start;
     while (pos < chunk.end() && pos < source.size()) {
         const std::uint8_t low = source.u8(pos);
@@ -40,7 +44,7 @@ std::size_t carmackExpand(const ByteReader& source, Chunk chunk, Bytes& target)
                 if (2u * distance > target.size()) {
                     throw FileError(source.source(), "a Carmack near pointer reaches before the start of the data");
                 }
-                copyWords(source, target, target.size() - 2u * distance, low);
+                copyWords(source, target, target.size() - 2u * distance, low, limit);
             } else {
                 appendWord(target, static_cast<std::uint16_t>(high << 8 | distance));
             }
@@ -49,7 +53,7 @@ std::size_t carmackExpand(const ByteReader& source, Chunk chunk, Bytes& target)
             const std::uint8_t offsetHigh = source.u8(pos + 1);
             pos += 2;
             if (low > 0) {
-                copyWords(source, target, firstWord + 2u * (offsetLow + 256u * offsetHigh), low);
+                copyWords(source, target, firstWord + 2u * (offsetLow + 256u * offsetHigh), low, limit);
             } else {
                 appendWord(target, static_cast<std::uint16_t>(high << 8 | offsetLow));
                 --pos; // the high offset byte was the next code's first byte

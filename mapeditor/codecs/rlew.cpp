@@ -1,6 +1,9 @@
 #include "rlew.h"
 
+#include "common/error.h"
+
 #include <algorithm>
+#include <string>
 
 namespace wolf::maps {
 
@@ -50,6 +53,7 @@ std::size_t rlewCompressFromFile(const ByteReader& source, Chunk chunk, Bytes& t
 
 std::size_t rlewExpand(const ByteReader& source, Chunk chunk, Bytes& target)
 {
+    const std::size_t limit = target.size() + maxChunkBytes;
     std::size_t pos = chunk.start;
     while (pos < chunk.end()) {
         const std::uint16_t word = source.u16(pos);
@@ -58,6 +62,10 @@ std::size_t rlewExpand(const ByteReader& source, Chunk chunk, Bytes& target)
             const std::uint16_t count = source.u16(pos);
             const std::uint16_t value = source.u16(pos + 2);
             pos += 4;
+            if (target.size() + 2u * count > limit) {
+                throw FileError(source.source(),
+                                "a plane expands to more than " + std::to_string(maxChunkBytes) + " bytes");
+            }
             appendRun(target, count, value);
         } else {
             appendWord(target, word);

@@ -26,6 +26,10 @@ inline std::uint16_t wordAt(const Bytes& bytes, std::size_t pos)
     return static_cast<std::uint16_t>(bytes[pos] | (bytes[pos + 1] << 8));
 }
 
+// A level header records plane lengths in 16 bits, so no chunk a codec
+// writes may be longer; expanding stops with an error beyond this.
+constexpr std::size_t maxChunkBytes = 0xFFFF;
+
 // One plane chunk of a source file: where it starts and how many bytes the
 // level header says it holds.
 struct Chunk {

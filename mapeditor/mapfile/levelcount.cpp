@@ -2,6 +2,7 @@
 
 #include "levelheader.h"
 #include "mapsave.h"
+#include "maptexts.h"
 
 #include "mapeditor/codecs/rlew.h"
 
@@ -61,8 +62,6 @@ LevelStore makeEmptyStore(Layout layout, const std::vector<std::string>& names, 
 
 namespace {
 
-const char* const levelCountQuestion = "The number of levels is usually 2 or 21 or a multiple of 10. Continue?";
-
 // The kept levels must be the first ones of the file, so that cutting the
 // file after them loses no level of the list.
 bool keptLevelsLeadTheFile(const LevelStore& store, int levels)
@@ -89,13 +88,13 @@ LevelCountResult changeLevelCount(const MapFile& map, const LevelCountChange& ch
     const int n = change.levels;
     const int c = store.levelCount();
     if (n < c && !keptLevelsLeadTheFile(store, n)) {
-        questions.error("The reduced levels must be in unbroken sequence");
+        questions.error(texts::unbrokenSequence);
         return {};
     }
     if (n == c || n < 1) {
         return {};
     }
-    if (!questions.askInformation(levelCountQuestion)) {
+    if (!questions.askInformation(texts::levelCountUsual)) {
         return {};
     }
 

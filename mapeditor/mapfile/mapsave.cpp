@@ -1,5 +1,7 @@
 #include "mapsave.h"
 
+#include "maptexts.h"
+
 #include "common/backup.h"
 #include "common/files.h"
 
@@ -58,7 +60,7 @@ SaveResult writeGameFiles(const MapFile& map, bool ignoreFloors, MapQuestions& q
 {
     const SavedFiles files = buildSavedFiles(map, map.saveCompression(), ignoreFloors);
     SaveResult result;
-    result.mapheadWritten = fileExists(map.mapheadPath()) || questions.confirm("No mapheadfile. Save a created?");
+    result.mapheadWritten = fileExists(map.mapheadPath()) || questions.confirm(texts::noMaphead);
     writeFileAtomic(map.path(), files.map);
     if (result.mapheadWritten) {
         writeFileAtomic(map.mapheadPath(), files.maphead);
@@ -80,7 +82,7 @@ SaveResult saveMaps(const MapFile& map, bool ignoreFloors, MapQuestions& questio
     }
     SaveResult result = writeGameFiles(map, ignoreFloors, questions);
     result.logEntry += backup.logSuffix();
-    questions.inform("Maps saved");
+    questions.inform(texts::mapsSaved);
     return result;
 }
 
