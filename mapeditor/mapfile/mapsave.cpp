@@ -86,4 +86,42 @@ SaveResult saveMaps(const MapFile& map, bool ignoreFloors, MapQuestions& questio
     return result;
 }
 
+namespace {
+
+// The game files whose backups exist, of the map file and its MAPHEAD.
+std::vector<std::filesystem::path> backedUp(const std::filesystem::path& mapPath,
+                                            const std::filesystem::path& mapheadPath)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& file : {mapPath, mapheadPath}) {
+        if (hasBackup(file)) {
+            files.push_back(file);
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+bool restoreFromBackup(const std::filesystem::path& mapPath, const std::filesystem::path& mapheadPath,
+                       MapQuestions& questions)
+{
+    if (!questions.confirm("Restore from " + backupDescription(mapPath) + "?")) {
+        return false;
+    }
+    restoreBackups(backedUp(mapPath, mapheadPath));
+    return true;
+}
+
+std::string finishRestore(const std::filesystem::path& mapPath, const std::filesystem::path& mapheadPath,
+                          const std::string& description, MapQuestions& questions)
+{
+    std::string entry = "   " + mapPath.filename().string() + " Restored from " + description;
+    if (questions.confirm("Delete backup?")) {
+        deleteBackups(backedUp(mapPath, mapheadPath));
+        entry += " (deleted)";
+    }
+    return entry;
+}
+
 } // namespace wolf::maps

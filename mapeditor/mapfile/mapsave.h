@@ -51,4 +51,16 @@ SaveResult writeGameFiles(const MapFile& map, bool ignoreFloors, MapQuestions& q
 SaveResult saveMaps(const MapFile& map, bool ignoreFloors, MapQuestions& questions,
                     const std::function<void()>& storeCurrentLevel);
 
+// "Restore", first half: asks "Restore from " + backup description + "?" and
+// copies the backups of the map file and MAPHEAD back. The window then
+// re-opens the map file and calls finishRestore.
+bool restoreFromBackup(const std::filesystem::path& mapPath, const std::filesystem::path& mapheadPath,
+                       MapQuestions& questions);
+
+// "Restore", second half: asks "Delete backup?" and deletes both backups on
+// Yes. Returns the log entry: "   " + map file name + " Restored from " +
+// description (+ " (deleted)").
+std::string finishRestore(const std::filesystem::path& mapPath, const std::filesystem::path& mapheadPath,
+                          const std::string& description, MapQuestions& questions);
+
 } // namespace wolf::maps

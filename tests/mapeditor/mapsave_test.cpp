@@ -172,6 +172,35 @@ TEST(MapSave, OffersTheBackupAndLogsIt)
     EXPECT_EQ(readFile(path), current);
 }
 
+TEST(MapSave, RestoreCopiesBothBackupsBackAndMayDeleteThem)
+{
+    test::TempFolder folder;
+    const auto path = writeMap(folder, Layout::Gamemaps, threeLevels());
+    const auto head = folder / "MAPHEAD.WL6";
+    const Bytes oldMap = readFile(path);
+    const Bytes oldHead = readFile(head);
+    makeBackups({path, head});
+    writeFileAtomic(path, Bytes{1, 2, 3});
+    writeFileAtomic(head, Bytes{4});
+    const std::string description = backupDescription(path);
+
+    test::ScriptedQuestions declined;
+    declined.expect(Kind::Confirm, "Restore from " + description + "?", false);
+    EXPECT_FALSE(restoreFromBackup(path, head, declined));
+    EXPECT_EQ(readFile(path), (Bytes{1, 2, 3}));
+
+    test::ScriptedQuestions questions;
+    questions.expect(Kind::Confirm, "Restore from " + description + "?", true)
+        .expect(Kind::Confirm, "Delete backup?", true);
+    EXPECT_TRUE(restoreFromBackup(path, head, questions));
+    EXPECT_EQ(readFile(path), oldMap);
+    EXPECT_EQ(readFile(head), oldHead);
+    EXPECT_EQ(finishRestore(path, head, description, questions),
+              "   GAMEMAPS.WL6 Restored from " + description + " (deleted)");
+    EXPECT_FALSE(hasBackup(path));
+    EXPECT_FALSE(hasBackup(head));
+}
+
 TEST(MapSave, AnRlewFileKeepsItsOwnSignature)
 {
     test::TempFolder folder;
