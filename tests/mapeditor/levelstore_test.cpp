@@ -1,6 +1,9 @@
 #include "mapfixture.h"
 
+#include "mapeditor/mapfile/lvlfile.h"
 #include "mapeditor/mapfile/mapfile.h"
+
+#include "common/error.h"
 
 #include "common/files.h"
 
@@ -135,6 +138,107 @@ TEST(LevelStore, ResizingKeepsTheContentAndFillsNewCellsWithZero)
             }
         }
     }
+}
+
+} // namespace wolf::maps
+
+namespace wolf::maps {
+
+TEST(LevelLoad, ShortPlanesLeaveCellsAndLongOnesAreCut)
+{
+    // One 2 × 2 level of two planes: plane 0 holds 2 cells only, plane 1 holds 6.
+    Bytes work(LevelStore::signature, LevelStore::signature + 8);
+    const auto words = [&](std::initializer_list<std::uint16_t> list) {
+        for (const std::uint16_t w : list) {
+            appendWord(work, w);
+        }
+    };
+    LevelHeader header;
+    header.width = 2;
+    header.height = 2;
+    header.planeOffset[0] = static_cast<std::int32_t>(work.size());
+    words({6, 8, 1, 2});
+    header.planeLength[0] = 8;
+    header.planeOffset[1] = static_cast<std::int32_t>(work.size());
+    words({14, 8, 0xABCD, 6, 9});
+    words({7});
+    header.planeLength[1] = 12;
+    const std::size_t headerAt = work.size();
+    header.append(work);
+    work.insert(work.end(), idTag.begin(), idTag.end());
+    const LevelStore store(Layout::Gamemaps, work, {headerAt}, {0}, {"x"}, 201, "GAMEMAPS.TST");
+
+    LevelBuffer buffer;
+    for (int row = 0; row < 6; ++row) {
+        for (int x = 0; x < 2; ++x) {
+            buffer.set(x, row, 0x55);
+        }
+    }
+    store.load(0, buffer, {});
+    EXPECT_EQ(buffer.cell(0, 0, 0), 1);
+    EXPECT_EQ(buffer.cell(0, 1, 0), 2);
+    EXPECT_EQ(buffer.cell(0, 0, 1), 0x55);
+    EXPECT_EQ(buffer.cell(0, 1, 1), 0x55);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(buffer.cell(1, 0, y), 9);
+        EXPECT_EQ(buffer.cell(1, 1, y), 9);
+    }
+    EXPECT_EQ(buffer.at(0, 4), 0x55); // the row after the last plane is untouched
+}
+
+TEST(LevelLoad, OversizedLevelsAreClearErrors)
+{
+    Bytes work(LevelStore::signature, LevelStore::signature + 8);
+    LevelHeader header;
+    header.width = 300;
+    header.height = 64;
+    header.append(work);
+    const LevelStore store(Layout::Gamemaps, work, {8}, {0}, {"big"}, 201, "GAMEMAPS.TST");
+    LevelBuffer buffer;
+    try {
+        store.load(0, buffer, {});
+        FAIL() << "a level of 300 tiles loaded";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.path(), "GAMEMAPS.TST");
+        EXPECT_NE(error.reason().find("300 x 64"), std::string::npos);
+    }
+}
+
+TEST(LevelFile, ExportsAndImportsColumnOrderPlanes)
+{
+    LevelBuffer level;
+    level.setSize(64, 64);
+    level.setPlanes(3);
+    level.setCell(0, 1, 0, 0x1234);
+    level.setCell(2, 63, 63, 7);
+    const Bytes file = exportLevelFile(level);
+    ASSERT_EQ(file.size(), 9u + 3u * 8192u);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 5), "FE1.0");
+    EXPECT_EQ(file[7], 0);
+    EXPECT_EQ(file[8], 0);
+    EXPECT_EQ(file[9 + 128], 0x34); // column 1, row 0
+
+    // Three planes into a level of two read only two.
+    LevelBuffer two;
+    importLevelFile(file, "x.lvl", 2, two);
+    EXPECT_EQ(two.cell(0, 1, 0), 0x1234);
+    EXPECT_EQ(two.cell(2, 63, 63), 0);
+
+    // Two planes into a level of three clear the third.
+    LevelBuffer small;
+    small.setSize(10, 5);
+    small.setPlanes(2);
+    small.setCell(1, 9, 4, 3);
+    const Bytes twoPlanes = exportLevelFile(small);
+    EXPECT_EQ(twoPlanes[7], 10);
+    LevelBuffer three;
+    three.setSize(10, 5);
+    three.setCell(2, 0, 0, 99);
+    importLevelFile(twoPlanes, "y.lvl", 3, three);
+    EXPECT_EQ(three.width(), 10);
+    EXPECT_EQ(three.height(), 5);
+    EXPECT_EQ(three.cell(1, 9, 4), 3);
+    EXPECT_EQ(three.cell(2, 0, 0), 0);
 }
 
 } // namespace wolf::maps
