@@ -13,5 +13,7 @@ struct SampleGameOptions {
 void writeSampleAudio(const SampleGameOptions& options);
 void writeSampleGraphics(const SampleGameOptions& options);
 void writeSampleVswap(const SampleGameOptions& options);
+// GAMEMAPS/MAPHEAD (Carmack) in DIR, and a MAPTEMP variant in DIR/maptemp.
+void writeSampleMaps(const SampleGameOptions& options);
 
 } // namespace wolf::cli

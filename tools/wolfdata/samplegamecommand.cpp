@@ -26,6 +26,7 @@ int runSampleGame(const Arguments& arguments, std::ostream& out, std::ostream& e
     writeSampleAudio(options);
     writeSampleGraphics(options);
     writeSampleVswap(options);
+    writeSampleMaps(options);
     out << "Sample game written to " << options.dir.string() << "\n";
     return 0;
 }

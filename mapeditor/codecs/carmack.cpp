@@ -1,0 +1,118 @@
+#include "carmack.h"
+
+#include "matchfinder.h"
+
+#include "common/error.h"
+
+#include <string>
+
+namespace wolf::maps {
+
+namespace {
+
+// Copies `count` words from byte position `from` of the target to its end,
+// one word at a time, so an overlapping copy repeats what it has just written.
+void copyWords(const ByteReader& source, Bytes& target, std::size_t from, std::size_t count, std::size_t limit)
+{
+    if (target.size() + 2 * count > limit) {
+        throw FileError(source.source(), "a plane expands to more than " + std::to_string(maxChunkBytes) + " bytes");
+    }
+    for (std::size_t i = 0; i < count; ++i, from += 2) {
+        if (from + 2 > target.size()) {
+            throw FileError(source.source(), "a Carmack pointer reaches beyond the expanded data of a plane (offset "
+                                                 + std::to_string(from) + ")");
+        }
+        target.push_back(target[from]);
+        target.push_back(target[from + 1]);
+    }
+}
+
+} // namespace
+
+std::size_t carmackExpand(const ByteReader& source, Chunk chunk, Bytes& target)
+{
+    const std::size_t firstWord = target.size() + 2;
+    const std::size_t limit = target.size() + maxChunkBytes;
+    std::size_t pos = chunk.start;
+    while (pos < chunk.end() && pos < source.size()) {
+        const std::uint8_t low = source.u8(pos);
+        const std::uint8_t high = source.u8(pos + 1);
+        pos += 2;
+        if (high == carmackNearTag) {
+            const std::uint8_t distance = source.u8(pos++);
+            if (distance > 1 && low > 0) {
+                if (2u * distance > target.size()) {
+                    throw FileError(source.source(), "a Carmack near pointer reaches before the start of the data");
+                }
+                copyWords(source, target, target.size() - 2u * distance, low, limit);
+            } else {
+                appendWord(target, static_cast<std::uint16_t>(high << 8 | distance));
+            }
+        } else if (high == carmackFarTag) {
+            const std::uint8_t offsetLow = source.u8(pos);
+            const std::uint8_t offsetHigh = source.u8(pos + 1);
+            pos += 2;
+            if (low > 0) {
+                copyWords(source, target, firstWord + 2u * (offsetLow + 256u * offsetHigh), low, limit);
+            } else {
+                appendWord(target, static_cast<std::uint16_t>(high << 8 | offsetLow));
+                --pos; // the high offset byte was the next code's first byte
+            }
+        } else {
+            appendWord(target, static_cast<std::uint16_t>(high << 8 | low));
+        }
+    }
+    return target.size();
+}
+
+void appendCarmackLiteral(Bytes& target, std::uint16_t word)
+{
+    const auto high = static_cast<std::uint8_t>(word >> 8);
+    if (high == carmackNearTag || high == carmackFarTag) {
+        target.push_back(0);
+        target.push_back(high);
+        target.push_back(static_cast<std::uint8_t>(word));
+    } else {
+        appendWord(target, word);
+    }
+}
+
+Bytes carmackCompressWords(std::span<const std::uint16_t> words)
+{
+    Bytes out;
+    out.reserve(words.size() * 2);
+    MatchFinder finder(words, 1);
+    std::size_t pos = 0;
+    while (pos < words.size()) {
+        const CarmackMatch match = finder.longestAt(pos);
+        const std::size_t distance = pos - match.from;
+        if (match.length >= 2 && distance <= carmackMaxCount) {
+            out.push_back(static_cast<std::uint8_t>(match.length));
+            out.push_back(carmackNearTag);
+            out.push_back(static_cast<std::uint8_t>(distance));
+            pos += match.length;
+        } else if (match.length >= 3) {
+            out.push_back(static_cast<std::uint8_t>(match.length));
+            out.push_back(carmackFarTag);
+            appendWord(out, static_cast<std::uint16_t>(match.from - 1));
+            pos += match.length;
+        } else {
+            appendCarmackLiteral(out, words[pos]);
+            ++pos;
+        }
+    }
+    return out;
+}
+
+std::size_t carmackCompress(const ByteReader& source, Chunk chunk, Bytes& target)
+{
+    std::vector<std::uint16_t> words(chunk.length / 2);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        words[i] = source.u16(chunk.start + 2 * i);
+    }
+    const Bytes packed = carmackCompressWords(words);
+    target.insert(target.end(), packed.begin(), packed.end());
+    return target.size();
+}
+
+} // namespace wolf::maps

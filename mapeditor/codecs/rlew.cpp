@@ -1,0 +1,129 @@
+#include "rlew.h"
+
+#include "common/error.h"
+
+#include <algorithm>
+#include <string>
+
+namespace wolf::maps {
+
+namespace {
+
+void appendRun(Bytes& target, std::size_t count, std::uint16_t value)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        appendWord(target, value);
+    }
+}
+
+// Runs longer than a count word can hold are split, so huge levels still
+// decode to what was stored.
+void appendTriples(Bytes& target, std::size_t count, std::uint16_t value)
+{
+    while (count > 0) {
+        const std::size_t part = std::min(count, maxRlewRun);
+        appendWord(target, rlewTag);
+        appendWord(target, static_cast<std::uint16_t>(part));
+        appendWord(target, value);
+        count -= part;
+    }
+}
+
+} // namespace
+
+std::size_t rlewCompressFromFile(const ByteReader& source, Chunk chunk, Bytes& target)
+{
+    std::size_t pos = chunk.start;
+    while (pos < chunk.end()) {
+        const std::uint16_t value = source.u16(pos);
+        std::size_t next = pos + 2;
+        while (next + 2 <= chunk.end() && source.u16(next) == value) {
+            next += 2;
+        }
+        const std::size_t run = (next - pos) / 2;
+        if (run >= 5) {
+            appendTriples(target, run, value);
+        } else {
+            appendRun(target, run, value);
+        }
+        pos = next;
+    }
+    return target.size();
+}
+
+std::size_t rlewExpand(const ByteReader& source, Chunk chunk, Bytes& target)
+{
+    const std::size_t limit = target.size() + maxChunkBytes;
+    std::size_t pos = chunk.start;
+    while (pos < chunk.end()) {
+        const std::uint16_t word = source.u16(pos);
+        pos += 2;
+        if (word == rlewTag) {
+            const std::uint16_t count = source.u16(pos);
+            const std::uint16_t value = source.u16(pos + 2);
+            pos += 4;
+            if (target.size() + 2u * count > limit) {
+                throw FileError(source.source(),
+                                "a plane expands to more than " + std::to_string(maxChunkBytes) + " bytes");
+            }
+            appendRun(target, count, value);
+        } else {
+            appendWord(target, word);
+        }
+    }
+    return target.size();
+}
+
+std::size_t copyChunk(const ByteReader& source, Chunk chunk, Bytes& target)
+{
+    const auto bytes = source.slice(chunk.start, chunk.length);
+    target.insert(target.end(), bytes.begin(), bytes.end());
+    return target.size();
+}
+
+std::size_t rlewCompressGrid(const PlaneGrid& plane, int newWidth, int newHeight, bool withL0, Bytes& target)
+{
+    if (withL0) {
+        appendWord(target, 0);
+    }
+    appendWord(target, expandedPlaneWord(newWidth, newHeight));
+    const auto cell = [&](std::size_t i) -> std::uint16_t {
+        const std::size_t x = i % static_cast<std::size_t>(newWidth);
+        const std::size_t y = i / static_cast<std::size_t>(newWidth);
+        if (x >= static_cast<std::size_t>(plane.width) || y >= static_cast<std::size_t>(plane.height)) {
+            return 0;
+        }
+        return plane.rows[y * plane.stride + x];
+    };
+    const std::size_t cells = static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight);
+    std::size_t i = 0;
+    while (i < cells) {
+        const std::uint16_t value = cell(i);
+        std::size_t next = i + 1;
+        while (next < cells && cell(next) == value) {
+            ++next;
+        }
+        const std::size_t run = next - i;
+        if (run >= 4 || value == rlewTag) {
+            appendTriples(target, run, value);
+        } else {
+            appendRun(target, run, value);
+        }
+        i = next;
+    }
+    return target.size();
+}
+
+std::size_t writeUniformPlane(int width, int height, std::uint16_t value, bool withL0, Bytes& target)
+{
+    const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::size_t triples = (cells + maxRlewRun - 1) / maxRlewRun;
+    if (withL0) {
+        appendWord(target, static_cast<std::uint16_t>(2 + 6 * triples));
+    }
+    appendWord(target, expandedPlaneWord(width, height));
+    appendTriples(target, cells, value);
+    return target.size();
+}
+
+} // namespace wolf::maps

@@ -1,0 +1,41 @@
+#include "levelbuffer.h"
+
+#include <algorithm>
+
+namespace wolf::maps {
+
+LevelBuffer::LevelBuffer()
+    : cells_(static_cast<std::size_t>(maxSide) * maxSide * maxPlanes, 0)
+{
+}
+
+void LevelBuffer::setSize(int width, int height)
+{
+    width_ = std::clamp(width, 1, maxSide);
+    height_ = std::clamp(height, 1, maxSide);
+}
+
+void LevelBuffer::clear()
+{
+    std::fill(cells_.begin(), cells_.end(), std::uint16_t{0});
+}
+
+bool LevelBuffer::planesEqual(int a, int b) const
+{
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (cell(a, x, y) != cell(b, x, y)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+PlaneGrid LevelBuffer::grid(int plane) const
+{
+    const std::size_t first = index(0, plane * height_);
+    return PlaneGrid{std::span<const std::uint16_t>(cells_).subspan(first), stride, width_, height_};
+}
+
+} // namespace wolf::maps

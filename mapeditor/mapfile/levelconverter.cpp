@@ -1,0 +1,108 @@
+#include "levelconverter.h"
+
+#include "levelheader.h"
+
+#include "mapeditor/codecs/carmack.h"
+#include "mapeditor/codecs/rlew.h"
+
+#include "common/error.h"
+
+#include <string>
+
+namespace wolf::maps {
+
+namespace {
+
+std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, int plane,
+                         const LevelConversion& conversion, Bytes& target)
+{
+    if (conversion.fromBuffer != nullptr) {
+        const BufferPlanes& from = *conversion.fromBuffer;
+        return rlewCompressGrid(from.buffer.grid(plane), from.newWidth, from.newHeight, hasL0(conversion.layout),
+                                target);
+    }
+    if (header.planeOffset[plane] < 0) {
+        throw FileError(source.source(), "a level header names a plane at the negative offset "
+                                             + std::to_string(header.planeOffset[plane]));
+    }
+    const Chunk chunk{static_cast<std::size_t>(header.planeOffset[plane]), header.planeLength[plane]};
+    switch (conversion.mode) {
+    case PlaneMode::Copy:
+        return copyChunk(source, chunk, target);
+    case PlaneMode::RlewExpand:
+        return rlewExpand(source, chunk, target);
+    case PlaneMode::RlewCompressFromFile:
+        return rlewCompressFromFile(source, chunk, target);
+    case PlaneMode::CarmackExpand:
+        return carmackExpand(source, chunk, target);
+    case PlaneMode::CarmackCompress:
+        return carmackCompress(source, chunk, target);
+    }
+    return target.size();
+}
+
+std::uint16_t planeLength(const ByteReader& source, std::size_t length)
+{
+    if (length > 0xFFFF) {
+        throw FileError(source.source(), "a plane would take " + std::to_string(length)
+                                             + " bytes, more than a level header can record (65535); "
+                                               "save it with a compression");
+    }
+    return static_cast<std::uint16_t>(length);
+}
+
+} // namespace
+
+std::size_t convertLevel(const ByteReader& source, std::size_t headerOffset, const LevelConversion& conversion,
+                         Bytes& target)
+{
+    const LevelHeader original = LevelHeader::read(source, headerOffset);
+    LevelHeader header = original;
+    const int planes = header.planeCount();
+    std::size_t headerPos = target.size();
+    if (conversion.layout == Layout::Maptemp) {
+        original.append(target); // placeholder, rewritten once the planes are in
+    }
+    int width = header.width;
+    int height = header.height;
+    if (conversion.fromBuffer != nullptr) {
+        width = conversion.fromBuffer->newWidth;
+        height = conversion.fromBuffer->newHeight;
+        header.width = static_cast<std::uint16_t>(width);
+        header.height = static_cast<std::uint16_t>(height);
+    }
+
+    std::array<std::size_t, 4> bounds{};
+    bounds[0] = target.size();
+    for (int p = 0; p < planes; ++p) {
+        header.planeOffset[p] = static_cast<std::int32_t>(bounds[p]);
+        if (p == 2 && conversion.ignoreFloors) {
+            bounds[p + 1] = writeUniformPlane(width, height, 0, hasL0(conversion.layout), target);
+        } else {
+            bounds[p + 1] = convertPlane(source, original, p, conversion, target);
+        }
+        header.planeLength[p] = planeLength(source, bounds[p + 1] - bounds[p]);
+    }
+    if (planes == 2) {
+        header.planeOffset[2] = static_cast<std::int32_t>(bounds[2]);
+    }
+    header.setName(conversion.name);
+
+    if (hasL0(conversion.layout) && conversion.mode != PlaneMode::CarmackCompress) {
+        for (int p = 0; p < planes; ++p) {
+            if (header.planeLength[p] >= 2) {
+                putWord(target, bounds[p], static_cast<std::uint16_t>(header.planeLength[p] - 2));
+            }
+        }
+    }
+    if (conversion.layout == Layout::Gamemaps) {
+        headerPos = target.size();
+        header.append(target);
+    } else {
+        header.writeAt(target, headerPos);
+    }
+    target.insert(target.end(), idTag.begin(), idTag.end());
+    return headerPos;
+}
+
+} // namespace wolf::maps

@@ -1,0 +1,221 @@
+#include "mapfixture.h"
+
+#include "mapeditor/mapfile/levelcount.h"
+#include "mapeditor/mapfile/mapsave.h"
+
+#include "common/backup.h"
+#include "common/files.h"
+
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace wolf::maps {
+
+namespace {
+
+using Kind = test::ScriptedQuestions::Kind;
+
+std::unique_ptr<MapFile> openPath(const std::filesystem::path& path)
+{
+    SeededRandom random(11);
+    OpenHooks hooks{random, {}, {}};
+    auto result = MapFile::open(path, hooks);
+    EXPECT_TRUE(result.file) << result.fatalMessage;
+    return std::move(result.file);
+}
+
+std::filesystem::path writeMap(const test::TempFolder& folder, Layout layout,
+                               const std::vector<test::FixtureLevel>& levels, bool withMaphead = true)
+{
+    const auto fixture = test::uncompressedMap(layout, levels);
+    const std::string ext = ".WL6";
+    const auto path = folder.write((layout == Layout::Maptemp ? "MAPTEMP" : "GAMEMAPS") + ext, fixture.map);
+    if (withMaphead) {
+        folder.write("MAPHEAD" + ext, fixture.maphead());
+    }
+    return path;
+}
+
+void expectSameLevels(const MapFile& a, const MapFile& b)
+{
+    ASSERT_EQ(a.levelCount(), b.levelCount());
+    for (int list = 0; list < a.levelCount(); ++list) {
+        LevelBuffer left;
+        LevelBuffer right;
+        a.store().load(a.store().filePositionOf(list), left, {});
+        b.store().load(b.store().filePositionOf(list), right, {});
+        ASSERT_EQ(left.width(), right.width());
+        ASSERT_EQ(left.height(), right.height());
+        ASSERT_EQ(left.planes(), right.planes());
+        EXPECT_EQ(a.store().name(list), b.store().name(list));
+        for (int p = 0; p < left.planes(); ++p) {
+            for (int y = 0; y < left.height(); ++y) {
+                for (int x = 0; x < left.width(); ++x) {
+                    ASSERT_EQ(left.cell(p, x, y), right.cell(p, x, y)) << "level " << list << " plane " << p;
+                }
+            }
+        }
+    }
+}
+
+std::vector<test::FixtureLevel> threeLevels()
+{
+    return {test::roomsLevel("One", 1), test::roomsLevel("Two", 2, 48, 40), test::roomsLevel("Three", 3, 64, 64, 2)};
+}
+
+} // namespace
+
+TEST(MapSave, EveryCompressionReopensToTheSameLevels)
+{
+    for (const Compression compression : {Compression::None, Compression::Rlew, Compression::Carmack}) {
+        for (const Layout layout : {Layout::Gamemaps, Layout::Maptemp}) {
+            test::TempFolder folder;
+            const auto path = writeMap(folder, layout, threeLevels());
+            const auto original = openPath(path);
+            original->setSaveCompression(compression);
+            test::ScriptedQuestions questions;
+            const std::string name = compression == Compression::None ? "no" : "new " + compressionName(compression);
+            questions
+                .expect(Kind::Confirm,
+                        "When gamemaps are saved, it will be with " + name + " compression and !ID! tags. Save now?")
+                .expect(Kind::Confirm, "No backup. Create one?", false)
+                .expect(Kind::Inform, "Maps saved");
+            const SaveResult result = saveMaps(*original, false, questions, {});
+            EXPECT_TRUE(result.saved);
+            EXPECT_EQ(result.logEntry, "   " + path.filename().string() + " Saved");
+            EXPECT_FALSE(hasBackup(path));
+            const auto saved = openPath(path);
+            EXPECT_EQ(saved->sourceCompression(), compression) << compressionKey(compression);
+            expectSameLevels(*original, *saved);
+            const Bytes bytes = readFile(path);
+            EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "BRAKMIR:");
+        }
+    }
+}
+
+TEST(MapSave, IgnoringFloorsWritesUniformThirdPlanes)
+{
+    test::TempFolder folder;
+    const auto path = writeMap(folder, Layout::Gamemaps, {test::roomsLevel("One", 1)});
+    const auto map = openPath(path);
+    map->setSaveCompression(Compression::Carmack);
+    test::ScriptedQuestions questions;
+    questions
+        .expect(Kind::Confirm, "When gamemaps are saved, it will be with new Carmack compression and !ID! tags, "
+                               "ignoring floor/ceiling structures. Save now?")
+        .expect(Kind::Confirm, "No backup. Create one?", false)
+        .expect(Kind::Inform, "Maps saved");
+    saveMaps(*map, true, questions, {});
+    const Bytes bytes = readFile(path);
+    const ByteReader reader(bytes, path);
+    const auto header = LevelHeader::read(reader, bytes.size() - 42);
+    EXPECT_EQ(header.planeLength[2], 10);
+    EXPECT_EQ(Bytes(bytes.begin() + header.planeOffset[2], bytes.begin() + header.planeOffset[2] + 10),
+              (Bytes{8, 0, 0, 0x20, 0xCD, 0xAB, 0, 0x10, 0, 0}));
+}
+
+TEST(MapSave, MaptempWithoutMapheadGetsOneOfOneHundredEntries)
+{
+    for (const bool create : {true, false}) {
+        test::TempFolder folder;
+        const auto path = writeMap(folder, Layout::Maptemp, threeLevels(), false);
+        const auto map = openPath(path);
+        test::ScriptedQuestions questions;
+        questions.expect(Kind::Confirm, "No mapheadfile. Save a created?", create);
+        const SaveResult result = writeGameFiles(*map, false, questions);
+        EXPECT_EQ(result.mapheadWritten, create);
+        ASSERT_EQ(fileExists(map->mapheadPath()), create);
+        if (create) {
+            const Bytes head = readFile(map->mapheadPath());
+            ASSERT_EQ(head.size(), 402u);
+            const ByteReader reader(head, "maphead");
+            EXPECT_EQ(reader.i32(2), 8);
+            EXPECT_GT(reader.i32(10), reader.i32(6));
+            EXPECT_EQ(reader.i32(14), -1);
+            EXPECT_EQ(reader.i32(398), -1);
+        }
+    }
+}
+
+TEST(MapSave, OffersTheBackupAndLogsIt)
+{
+    test::TempFolder folder;
+    const auto path = writeMap(folder, Layout::Gamemaps, threeLevels());
+    const Bytes oldMap = readFile(path);
+    const Bytes oldHead = readFile(folder / "MAPHEAD.WL6");
+    const auto map = openPath(path);
+    bool stored = false;
+    test::ScriptedQuestions questions;
+    questions.expect(Kind::Confirm, "When gamemaps are saved, it will be with no compression and !ID! tags. Save now?")
+        .expect(Kind::Confirm, "No backup. Create one?", true)
+        .expect(Kind::Inform, "Maps saved");
+    EXPECT_EQ(saveMaps(*map, false, questions, [&] { stored = true; }).logEntry, "   GAMEMAPS.WL6 Saved with backup");
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(readFile(backupPathOf(path)), oldMap);
+    EXPECT_EQ(readFile(backupPathOf(folder / "MAPHEAD.WL6")), oldHead);
+
+    const std::string description = backupDescription(path);
+    test::ScriptedQuestions again;
+    again.expect(Kind::Confirm, "When gamemaps are saved, it will be with no compression and !ID! tags. Save now?")
+        .expect(Kind::Confirm, "Overwrite " + description + "?", true)
+        .expect(Kind::Inform, "Maps saved");
+    EXPECT_EQ(saveMaps(*map, false, again, {}).logEntry,
+              "   GAMEMAPS.WL6 Saved with backup overwriting " + description);
+
+    test::ScriptedQuestions declined;
+    declined.expect(Kind::Confirm, "When gamemaps are saved, it will be with no compression and !ID! tags. Save now?",
+                    false);
+    const Bytes current = readFile(path);
+    EXPECT_FALSE(
+        saveMaps(*map, false, declined, [] { FAIL() << "nothing is stored when the save is declined"; }).saved);
+    EXPECT_EQ(readFile(path), current);
+}
+
+TEST(MapSave, RestoreCopiesBothBackupsBackAndMayDeleteThem)
+{
+    test::TempFolder folder;
+    const auto path = writeMap(folder, Layout::Gamemaps, threeLevels());
+    const auto head = folder / "MAPHEAD.WL6";
+    const Bytes oldMap = readFile(path);
+    const Bytes oldHead = readFile(head);
+    makeBackups({path, head});
+    writeFileAtomic(path, Bytes{1, 2, 3});
+    writeFileAtomic(head, Bytes{4});
+    const std::string description = backupDescription(path);
+
+    test::ScriptedQuestions declined;
+    declined.expect(Kind::Confirm, "Restore from " + description + "?", false);
+    EXPECT_FALSE(restoreFromBackup(path, head, declined));
+    EXPECT_EQ(readFile(path), (Bytes{1, 2, 3}));
+
+    test::ScriptedQuestions questions;
+    questions.expect(Kind::Confirm, "Restore from " + description + "?", true)
+        .expect(Kind::Confirm, "Delete backup?", true);
+    EXPECT_TRUE(restoreFromBackup(path, head, questions));
+    EXPECT_EQ(readFile(path), oldMap);
+    EXPECT_EQ(readFile(head), oldHead);
+    EXPECT_EQ(finishRestore(path, head, description, questions),
+              "   GAMEMAPS.WL6 Restored from " + description + " (deleted)");
+    EXPECT_FALSE(hasBackup(path));
+    EXPECT_FALSE(hasBackup(head));
+}
+
+TEST(MapSave, AnRlewFileKeepsItsOwnSignature)
+{
+    test::TempFolder folder;
+    const auto path = writeMap(folder, Layout::Gamemaps, threeLevels());
+    const auto map = openPath(path);
+    map->setSaveCompression(Compression::Rlew);
+    test::ScriptedQuestions questions;
+    writeGameFiles(*map, false, questions);
+    Bytes bytes = readFile(path);
+    std::copy_n("OWNSIGN!", 8, bytes.begin());
+    writeFileAtomic(path, bytes);
+    const auto rlew = openPath(path);
+    ASSERT_EQ(rlew->sourceCompression(), Compression::Rlew);
+    writeGameFiles(*rlew, false, questions);
+    EXPECT_EQ(readFile(path), bytes);
+}
+
+} // namespace wolf::maps
