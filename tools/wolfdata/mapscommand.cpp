@@ -1,4 +1,9 @@
 #include "command.h"
+#include "programfolder.h"
+
+#include "mapeditor/definitions/codeusage.h"
+#include "mapeditor/definitions/definitionschoice.h"
+#include "mapeditor/definitions/definitionsfile.h"
 
 #include "mapeditor/mapfile/lvlfile.h"
 #include "mapeditor/mapfile/mapfile.h"
@@ -6,6 +11,7 @@
 
 #include "common/error.h"
 #include "common/files.h"
+#include "common/numbertext.h"
 #include "common/random.h"
 
 #include <QImage>
@@ -26,7 +32,8 @@ const char* const usage = "usage: wolfdata maps info MAPFILE\n"
                           "--out DIR\n"
                           "       wolfdata maps export-level MAPFILE N FILE.lvl\n"
                           "       wolfdata maps import-level MAPFILE N FILE.lvl --out DIR\n"
-                          "       wolfdata maps render MAPFILE N FILE.png\n";
+                          "       wolfdata maps render MAPFILE N FILE.png\n"
+                          "       wolfdata maps codes MAPFILE [N] [--definitions FILE]\n";
 
 int usageFailure(std::ostream& err)
 {
@@ -69,8 +76,7 @@ void writeSaved(const MapFile& map, const SavedFiles& files, const std::filesyst
     std::filesystem::create_directories(outDir);
     const auto mapOut = outDir / map.path().filename();
     const auto headOut = outDir / map.mapheadPath().filename();
-    writeFileAtomic(mapOut, files.map);
-    writeFileAtomic(headOut, files.maphead);
+    writeFilesAtomic({{mapOut, files.map}, {headOut, files.maphead}});
     out << "Wrote " << mapOut.string() << " and " << headOut.string() << "\n";
 }
 
@@ -226,6 +232,72 @@ int render(const Arguments& args, std::ostream& out, std::ostream& err)
     return 0;
 }
 
+// The definitions file named, or the one the level count and the file's
+// kind suggest, from the supplied folder beside the program.
+Definitions definitionsFor(const MapFile& map, const std::optional<std::string>& named)
+{
+    const std::filesystem::path path = named ? std::filesystem::path(*named)
+                                             : programFolder() / definitionsFolderName
+                                                   / suggestDefinitions(map.levelCount(), map.isMaptemp()).fileName;
+    return Definitions(readDefinitionsFile(path).lines);
+}
+
+// The name part of a description: the columns after it hold numbers.
+std::string nameOf(std::string description)
+{
+    description.erase(std::min(description.find("  "), description.size()));
+    return description;
+}
+
+// Lists every code of planes 0 and 1 with its count and name; status 3 when
+// a code has no definition.
+int codes(const Arguments& args, std::ostream& out, std::ostream& err)
+{
+    std::optional<std::string> mapPath;
+    std::optional<std::string> level;
+    std::optional<std::string> definitionsPath;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--definitions" && i + 1 < args.size()) {
+            definitionsPath = args[++i];
+        } else if (!mapPath) {
+            mapPath = args[i];
+        } else if (!level) {
+            level = args[i];
+        } else {
+            return usageFailure(err);
+        }
+    }
+    if (!mapPath) {
+        return usageFailure(err);
+    }
+    const auto map = openMap(*mapPath, err);
+    const Definitions definitions = definitionsFor(*map, definitionsPath);
+    bool undefined = false;
+    for (int list = 0; list < map->levelCount(); ++list) {
+        if (level && map->store().filePositionOf(list) != levelArgument(*map, *level)) {
+            continue;
+        }
+        LevelBuffer buffer;
+        map->store().load(map->store().filePositionOf(list), buffer, {});
+        out << map->store().listEntry(list) << "\n";
+        for (const int plane : {0, 1}) {
+            std::vector<std::uint16_t> cells;
+            for (int y = 0; y < buffer.height(); ++y) {
+                for (int x = 0; x < buffer.width(); ++x) {
+                    cells.push_back(buffer.cell(plane, x, y));
+                }
+            }
+            out << "  plane " << plane << "\n";
+            for (const CodeUse& use : countCodes(cells, plane == 1, definitions)) {
+                out << "  " << rightAlignedLast(use.code, 6) << rightAlignedLast(use.count, 6) << "  "
+                    << nameOf(use.name) << "\n";
+                undefined = undefined || !use.defined;
+            }
+        }
+    }
+    return undefined ? 3 : 0;
+}
+
 } // namespace
 
 int runMaps(const Arguments& arguments, std::ostream& out, std::ostream& err)
@@ -253,6 +325,9 @@ int runMaps(const Arguments& arguments, std::ostream& out, std::ostream& err)
     }
     if (action == "render") {
         return render(rest, out, err);
+    }
+    if (action == "codes") {
+        return codes(rest, out, err);
     }
     return usageFailure(err);
 }

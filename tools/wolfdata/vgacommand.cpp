@@ -1,4 +1,5 @@
 #include "command.h"
+#include "programfolder.h"
 
 #include "grapheditor/chunks/bmpexport.h"
 #include "grapheditor/chunks/chunkcatalog.h"
@@ -79,10 +80,8 @@ Palette choosePalette(const std::optional<fs::path>& given, bool spear)
     if (given) {
         return readPaletteFile(*given);
     }
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    const fs::path standard = folderOf(program) / "palettes" / (spear ? "spear.pal" : "wolfenstein.pal");
-    if (error || !fileExists(standard)) {
+    const fs::path standard = programFolder() / "palettes" / (spear ? "spear.pal" : "wolfenstein.pal");
+    if (!fileExists(standard)) {
         throw FileError(standard, "the standard palette is missing; name one with --palette FILE");
     }
     return readPaletteFile(standard);

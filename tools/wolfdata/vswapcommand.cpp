@@ -1,4 +1,5 @@
 #include "command.h"
+#include "programfolder.h"
 
 #include "common/bmpfile.h"
 #include "pageeditor/items/itemlist.h"
@@ -46,9 +47,7 @@ Palette paletteFor(const std::string& named)
     if (!named.empty()) {
         return readPaletteFile(named);
     }
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return readPaletteFile(folderOf(program) / "palettes" / "wolfenstein.pal");
+    return readPaletteFile(programFolder() / "palettes" / "wolfenstein.pal");
 }
 
 int info(const Arguments& args, std::ostream& out, std::ostream& err)
