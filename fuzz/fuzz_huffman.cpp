@@ -48,23 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&length, data, 4);
     }
     const ChunkBits chunk{{data, size}, span, length, "VGAGRAPH"};
-    Bytes fast;
-    Bytes reference;
-    bool fastFailed = false;
-    bool referenceFailed = false;
-    try {
-        fast = decoder.decode(chunk);
-    } catch (const FileError&) {
-        fastFailed = true;
-    }
-    try {
-        reference = test::referenceDecode(tree, chunk);
-    } catch (const FileError&) {
-        referenceFailed = true;
-    }
-    if (fastFailed != referenceFailed || fast != reference) {
+    const test::BothDecodes both = test::decodeBoth(decoder, tree, chunk);
+    if (both.fast != both.reference) {
         std::abort();
     }
+    if (!both.fast || both.fast->empty()) {
+        return 0;
+    }
+    const Bytes& fast = *both.fast;
     if (fast.empty()) {
         return 0;
     }

@@ -207,22 +207,8 @@ TEST(HuffmanDecoder, EqualsTheReferenceOnRandomStreams)
                                         -static_cast<std::int32_t>(random() % 5)};
         for (const std::int32_t length : lengths) {
             const ChunkBits chunk = bits(stream, span, length);
-            Bytes fast;
-            Bytes reference;
-            bool fastFailed = false;
-            bool referenceFailed = false;
-            try {
-                fast = decoder.decode(chunk);
-            } catch (const FileError&) {
-                fastFailed = true;
-            }
-            try {
-                reference = test::referenceDecode(tree, chunk);
-            } catch (const FileError&) {
-                referenceFailed = true;
-            }
-            ASSERT_EQ(fastFailed, referenceFailed) << "round " << round;
-            ASSERT_EQ(fast, reference) << "round " << round;
+            const test::BothDecodes both = test::decodeBoth(decoder, tree, chunk);
+            ASSERT_EQ(both.fast, both.reference) << "round " << round;
         }
     }
 }

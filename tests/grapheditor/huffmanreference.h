@@ -1,10 +1,14 @@
 #pragma once
 
 #include "grapheditor/codec/chunkbits.h"
+#include "grapheditor/codec/huffmandecoder.h"
 #include "grapheditor/codec/huffmantree.h"
 
 #include "common/bytes.h"
 #include "common/error.h"
+
+#include <functional>
+#include <optional>
 
 namespace wolf::graph::test {
 
@@ -46,6 +50,29 @@ inline Bytes referenceDecode(const HuffmanTree& tree, const ChunkBits& chunk)
             return out;
         }
     }
+}
+
+// What one decoder made of a chunk: its bytes, or nothing when it failed.
+inline std::optional<Bytes> decodeOrFailure(const std::function<Bytes()>& decode)
+{
+    try {
+        return decode();
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+// The fast decoder's and the reference's results for one chunk; equal when
+// both give the same bytes or both fail.
+struct BothDecodes {
+    std::optional<Bytes> fast;
+    std::optional<Bytes> reference;
+};
+
+inline BothDecodes decodeBoth(const HuffmanDecoder& decoder, const HuffmanTree& tree, const ChunkBits& chunk)
+{
+    return {decodeOrFailure([&] { return decoder.decode(chunk); }),
+            decodeOrFailure([&] { return referenceDecode(tree, chunk); })};
 }
 
 } // namespace wolf::graph::test
