@@ -16,7 +16,8 @@ ProgramOptions parseProgramOptions(const QStringList& arguments)
         if (arguments[i] == "--screenshot" && i + 1 < arguments.size()) {
             options.screenshot = std::filesystem::path(arguments[++i].toStdString());
         } else {
-            options.openFile = std::filesystem::path(arguments[i].toStdString());
+            // Settings and logs name the file for other editors: keep it absolute.
+            options.openFile = std::filesystem::absolute(std::filesystem::path(arguments[i].toStdString()));
         }
     }
     return options;
