@@ -14,8 +14,8 @@ namespace {
 
 class AnswerYes final : public wolf::Prompts {
 public:
-    void tell(wolf::graph::MessageKind, const std::string&) override {}
-    bool ask(wolf::graph::MessageKind, const std::string&) override { return true; }
+    void tell(wolf::MessageKind, const std::string&) override {}
+    bool ask(wolf::MessageKind, const std::string&) override { return true; }
 };
 
 } // namespace

@@ -20,5 +20,18 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+
+# The libFuzzer targets build with clang and must at least run.
+if command -v clang++ >/dev/null; then
+  CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DWOLF_FUZZ=ON -DWOLF_BUILD_UI=OFF -DWOLF_BUILD_TESTS=OFF \
+    -DWOLF_BUILD_BENCH=OFF >/dev/null
+  cmake --build build-fuzz
+  for fuzzer in build-fuzz/bin/fuzz_*; do
+    "$fuzzer" -runs=2000 -print_final_stats=0 2>/dev/null || { echo "$fuzzer failed"; exit 1; }
+  done
+  echo "Fuzz targets built and ran."
+fi
+
+# Last, so its summary closes the output.
 cd build-test
 ctest --output-on-failure --timeout 600 -j "$(nproc)"
