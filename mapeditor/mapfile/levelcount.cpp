@@ -82,19 +82,19 @@ void appendOffset(ByteWriter& head, std::size_t offset)
 } // namespace
 
 LevelCountResult changeLevelCount(const MapFile& map, const LevelCountChange& change,
-                                  const std::filesystem::path& workFolder, MapQuestions& questions)
+                                  const std::filesystem::path& workFolder, Prompts& questions)
 {
     const LevelStore& store = map.store();
     const int n = change.levels;
     const int c = store.levelCount();
     if (n < c && !keptLevelsLeadTheFile(store, n)) {
-        questions.error(texts::unbrokenSequence);
+        questions.tell(MessageKind::Error, texts::unbrokenSequence);
         return {};
     }
     if (n == c || n < 1) {
         return {};
     }
-    if (!questions.askInformation(texts::levelCountUsual)) {
+    if (!questions.ask(MessageKind::Information, texts::levelCountUsual)) {
         return {};
     }
 
@@ -132,12 +132,11 @@ LevelCountResult changeLevelCount(const MapFile& map, const LevelCountChange& ch
     writeFileAtomic(headWork, head.bytes());
 
     offerBackup(map, questions);
-    copyFileAtomic(mapsWork, map.path());
-    copyFileAtomic(headWork, map.mapheadPath());
+    writeFilesAtomic({{map.path(), maps}, {map.mapheadPath(), head.bytes()}});
 
     LevelCountResult result{true, map.path()};
     const std::string newExtension = ".WL" + std::to_string(n / 10);
-    if (questions.confirm("Rename game files to *" + newExtension + " ?")) {
+    if (questions.ask(MessageKind::Confirmation, "Rename game files to *" + newExtension + " ?")) {
         renameGameFiles(map.gameFolder(), map.extension(), newExtension);
         result.mapPath =
             resolveCaseInsensitive(map.gameFolder(), (map.isMaptemp() ? "maptemp" : "gamemaps") + newExtension);

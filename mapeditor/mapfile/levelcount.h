@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/prompts.h"
 #include "mapfile.h"
-#include "mapquestions.h"
 
 #include "common/bytes.h"
 
@@ -39,7 +39,7 @@ struct LevelCountResult {
 // game's map file and MAPHEAD and offers to rename the game files to the
 // extension ".WL" + (levels div 10).
 LevelCountResult changeLevelCount(const MapFile& map, const LevelCountChange& change,
-                                  const std::filesystem::path& workFolder, MapQuestions& questions);
+                                  const std::filesystem::path& workFolder, Prompts& questions);
 
 // Renames each game file of the folder with the old extension to the new
 // one; files that do not exist, or whose new name is taken, are passed over.

@@ -22,13 +22,13 @@ std::string BackupOffer::logSuffix() const
     return " with backup" + (overwrote ? " overwriting " + description : std::string());
 }
 
-BackupOffer offerBackup(const MapFile& map, MapQuestions& questions)
+BackupOffer offerBackup(const MapFile& map, Prompts& questions)
 {
     BackupOffer offer;
     offer.description = backupDescription(map.path());
     const bool exists = hasBackup(map.path());
     const std::string question = exists ? "Overwrite " + offer.description + "?" : "No backup. Create one?";
-    if (!questions.confirm(question)) {
+    if (!questions.ask(MessageKind::Confirmation, question)) {
         return offer;
     }
     std::vector<std::filesystem::path> files{map.path()};
@@ -56,24 +56,26 @@ SavedFiles buildSavedFiles(const MapFile& map, Compression compression, bool ign
     return files;
 }
 
-SaveResult writeGameFiles(const MapFile& map, bool ignoreFloors, MapQuestions& questions)
+SaveResult writeGameFiles(const MapFile& map, bool ignoreFloors, Prompts& questions)
 {
     const SavedFiles files = buildSavedFiles(map, map.saveCompression(), ignoreFloors);
     SaveResult result;
-    result.mapheadWritten = fileExists(map.mapheadPath()) || questions.confirm(texts::noMaphead);
-    writeFileAtomic(map.path(), files.map);
+    result.mapheadWritten = fileExists(map.mapheadPath()) || questions.ask(MessageKind::Confirmation, texts::noMaphead);
+    std::vector<FileContents> written{{map.path(), files.map}};
     if (result.mapheadWritten) {
-        writeFileAtomic(map.mapheadPath(), files.maphead);
+        written.push_back({map.mapheadPath(), files.maphead});
     }
+    writeFilesAtomic(written);
     result.saved = true;
     result.logEntry = "   " + map.path().filename().string() + " Saved";
     return result;
 }
 
-SaveResult saveMaps(const MapFile& map, bool ignoreFloors, MapQuestions& questions,
+SaveResult saveMaps(const MapFile& map, bool ignoreFloors, Prompts& questions,
                     const std::function<void()>& storeCurrentLevel)
 {
-    if (!questions.confirm(saveQuestion(map.saveCompression(), map.sourceCompression(), ignoreFloors))) {
+    if (!questions.ask(MessageKind::Confirmation,
+                       saveQuestion(map.saveCompression(), map.sourceCompression(), ignoreFloors))) {
         return {};
     }
     const BackupOffer backup = offerBackup(map, questions);
@@ -82,7 +84,7 @@ SaveResult saveMaps(const MapFile& map, bool ignoreFloors, MapQuestions& questio
     }
     SaveResult result = writeGameFiles(map, ignoreFloors, questions);
     result.logEntry += backup.logSuffix();
-    questions.inform(texts::mapsSaved);
+    questions.tell(MessageKind::Information, texts::mapsSaved);
     return result;
 }
 
@@ -104,9 +106,9 @@ std::vector<std::filesystem::path> backedUp(const std::filesystem::path& mapPath
 } // namespace
 
 bool restoreFromBackup(const std::filesystem::path& mapPath, const std::filesystem::path& mapheadPath,
-                       MapQuestions& questions)
+                       Prompts& questions)
 {
-    if (!questions.confirm("Restore from " + backupDescription(mapPath) + "?")) {
+    if (!questions.ask(MessageKind::Confirmation, "Restore from " + backupDescription(mapPath) + "?")) {
         return false;
     }
     restoreBackups(backedUp(mapPath, mapheadPath));
@@ -114,10 +116,10 @@ bool restoreFromBackup(const std::filesystem::path& mapPath, const std::filesyst
 }
 
 std::string finishRestore(const std::filesystem::path& mapPath, const std::filesystem::path& mapheadPath,
-                          const std::string& description, MapQuestions& questions)
+                          const std::string& description, Prompts& questions)
 {
     std::string entry = "   " + mapPath.filename().string() + " Restored from " + description;
-    if (questions.confirm("Delete backup?")) {
+    if (questions.ask(MessageKind::Confirmation, "Delete backup?")) {
         deleteBackups(backedUp(mapPath, mapheadPath));
         entry += " (deleted)";
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/prompts.h"
 #include "mapfile.h"
-#include "mapquestions.h"
 
 #include "common/bytes.h"
 
@@ -24,7 +24,7 @@ struct BackupOffer {
     // " with backup" (+ " overwriting " + description), as the log entries carry it.
     std::string logSuffix() const;
 };
-BackupOffer offerBackup(const MapFile& map, MapQuestions& questions);
+BackupOffer offerBackup(const MapFile& map, Prompts& questions);
 
 // The bytes a save writes: the map file in the chosen compression and the
 // rebuilt MAPHEAD.
@@ -41,26 +41,26 @@ struct SaveResult {
     std::string logEntry;
 };
 
-// Writes the map file and MAPHEAD over the game's files, each atomically;
+// Writes the map file and MAPHEAD over the game's files, both or neither;
 // asks "No mapheadfile. Save a created?" when MAPHEAD does not exist.
-SaveResult writeGameFiles(const MapFile& map, bool ignoreFloors, MapQuestions& questions);
+SaveResult writeGameFiles(const MapFile& map, bool ignoreFloors, Prompts& questions);
 
 // The whole "Save Maps" sequence: the question, the backup offer, storing the
 // current level when it has unsaved changes (`storeCurrentLevel`), writing the
 // files and "Maps saved". The level store is left as it was.
-SaveResult saveMaps(const MapFile& map, bool ignoreFloors, MapQuestions& questions,
+SaveResult saveMaps(const MapFile& map, bool ignoreFloors, Prompts& questions,
                     const std::function<void()>& storeCurrentLevel);
 
 // "Restore", first half: asks "Restore from " + backup description + "?" and
 // copies the backups of the map file and MAPHEAD back. The window then
 // re-opens the map file and calls finishRestore.
 bool restoreFromBackup(const std::filesystem::path& mapPath, const std::filesystem::path& mapheadPath,
-                       MapQuestions& questions);
+                       Prompts& questions);
 
 // "Restore", second half: asks "Delete backup?" and deletes both backups on
 // Yes. Returns the log entry: "   " + map file name + " Restored from " +
 // description (+ " (deleted)").
 std::string finishRestore(const std::filesystem::path& mapPath, const std::filesystem::path& mapheadPath,
-                          const std::string& description, MapQuestions& questions);
+                          const std::string& description, Prompts& questions);
 
 } // namespace wolf::maps

@@ -4,7 +4,7 @@ namespace wolf::maps::texts {
 
 // Questions and messages of the map file commands that the window asks
 // itself, around the calls into the level store; the others come from the
-// functions that raise them (load reports, MapQuestions).
+// functions that raise them (load reports, prompts).
 
 // The size prompt of the header scan.
 inline constexpr const char* sizePromptTitle = "Please set the level's dimensions";

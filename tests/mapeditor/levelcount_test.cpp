@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 
+#include "support/scripteddialogs.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,6 @@
 namespace wolf::maps {
 
 namespace {
-
-using Kind = test::ScriptedQuestions::Kind;
 
 const char* const usually = "The number of levels is usually 2 or 21 or a multiple of 10. Continue?";
 
@@ -59,10 +58,10 @@ TEST(LevelCount, FewerLevelsKeepTheFirstOnesAndOfferTheNewExtension)
 {
     Game game(12);
     const auto map = openPath(game.map);
-    test::ScriptedQuestions questions;
-    questions.expect(Kind::AskInformation, usually)
-        .expect(Kind::Confirm, "No backup. Create one?", false)
-        .expect(Kind::Confirm, "Rename game files to *.WL1 ?", true);
+    test::ScriptedDialogs questions;
+    questions.expectAsk(MessageKind::Information, usually, true)
+        .expectAsk(MessageKind::Confirmation, "No backup. Create one?", false)
+        .expectAsk(MessageKind::Confirmation, "Rename game files to *.WL1 ?", true);
     const LevelCountResult result = changeLevelCount(*map, {10, 64, 64, 3}, game.folder / "work", questions);
     ASSERT_TRUE(result.changed);
     EXPECT_EQ(result.mapPath, game.folder / "GAMEMAPS.WL1");
@@ -84,8 +83,8 @@ TEST(LevelCount, ReducedLevelsMustLeadTheFile)
     Game game(12, true);
     const auto map = openPath(game.map);
     ASSERT_EQ(map->store().filePositionOf(0), 11);
-    test::ScriptedQuestions questions;
-    questions.expect(Kind::Error, "The reduced levels must be in unbroken sequence");
+    test::ScriptedDialogs questions;
+    questions.expectTell(MessageKind::Error, "The reduced levels must be in unbroken sequence");
     EXPECT_FALSE(changeLevelCount(*map, {10, 64, 64, 3}, game.folder / "work", questions).changed);
     EXPECT_EQ(readFile(game.map), game.fixture.map);
 }
@@ -94,10 +93,10 @@ TEST(LevelCount, MoreLevelsAppendEmptyNamedOnes)
 {
     Game game(10);
     const auto map = openPath(game.map);
-    test::ScriptedQuestions questions;
-    questions.expect(Kind::AskInformation, usually)
-        .expect(Kind::Confirm, "No backup. Create one?", false)
-        .expect(Kind::Confirm, "Rename game files to *.WL1 ?", false);
+    test::ScriptedDialogs questions;
+    questions.expectAsk(MessageKind::Information, usually, true)
+        .expectAsk(MessageKind::Confirmation, "No backup. Create one?", false)
+        .expectAsk(MessageKind::Confirmation, "Rename game files to *.WL1 ?", false);
     const LevelCountResult result = changeLevelCount(*map, {12, 30, 20, 3}, game.folder / "work", questions);
     ASSERT_TRUE(result.changed);
     EXPECT_EQ(result.mapPath, game.map);
@@ -119,8 +118,8 @@ TEST(LevelCount, AnsweringNoChangesNothing)
 {
     Game game(10);
     const auto map = openPath(game.map);
-    test::ScriptedQuestions questions;
-    questions.expect(Kind::AskInformation, usually, false);
+    test::ScriptedDialogs questions;
+    questions.expectAsk(MessageKind::Information, usually, false);
     EXPECT_FALSE(changeLevelCount(*map, {11, 64, 64, 3}, game.folder / "work", questions).changed);
     EXPECT_EQ(readFile(game.map), game.fixture.map);
     EXPECT_FALSE(fileExists(game.folder / "work" / "gamemaps.wk"));

@@ -2,8 +2,6 @@
 
 #include "mapeditor/mapfile/levelheader.h"
 
-#include <gtest/gtest.h>
-
 namespace wolf::test {
 
 using maps::idTag;
@@ -77,32 +75,6 @@ FixtureMap uncompressedMap(Layout layout, const std::vector<FixtureLevel>& level
     }
     fixture.map = out.take();
     return fixture;
-}
-
-ScriptedQuestions::~ScriptedQuestions()
-{
-    for (const Step& step : steps_) {
-        ADD_FAILURE() << "question not asked: " << step.text;
-    }
-}
-
-ScriptedQuestions& ScriptedQuestions::expect(Kind kind, const std::string& text, bool yes)
-{
-    steps_.push_back({kind, text, yes});
-    return *this;
-}
-
-bool ScriptedQuestions::next(Kind kind, const std::string& text)
-{
-    if (steps_.empty()) {
-        ADD_FAILURE() << "unexpected question: " << text;
-        return false;
-    }
-    const Step step = steps_.front();
-    steps_.pop_front();
-    EXPECT_EQ(step.text, text);
-    EXPECT_EQ(static_cast<int>(step.kind), static_cast<int>(kind)) << text;
-    return step.yes;
 }
 
 } // namespace wolf::test

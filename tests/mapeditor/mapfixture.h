@@ -1,12 +1,10 @@
 #pragma once
 
 #include "mapeditor/mapfile/mapkinds.h"
-#include "mapeditor/mapfile/mapquestions.h"
 
 #include "common/bytes.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +12,6 @@
 namespace wolf::test {
 
 using maps::Layout;
-using maps::MapQuestions;
 
 // One level of a hand-built map file.
 struct FixtureLevel {
@@ -37,28 +34,5 @@ struct FixtureMap {
     Bytes maphead() const;
 };
 FixtureMap uncompressedMap(Layout layout, const std::vector<FixtureLevel>& levels);
-
-// Answers the map file questions from a script; every text must match the
-// next step exactly, and every step must be used.
-class ScriptedQuestions final : public MapQuestions {
-public:
-    enum class Kind { Confirm, AskInformation, Inform, Error };
-    ~ScriptedQuestions() override;
-    ScriptedQuestions& expect(Kind kind, const std::string& text, bool yes = true);
-
-    bool confirm(const std::string& text) override { return next(Kind::Confirm, text); }
-    bool askInformation(const std::string& text) override { return next(Kind::AskInformation, text); }
-    void inform(const std::string& text) override { next(Kind::Inform, text); }
-    void error(const std::string& text) override { next(Kind::Error, text); }
-
-private:
-    struct Step {
-        Kind kind;
-        std::string text;
-        bool yes;
-    };
-    bool next(Kind kind, const std::string& text);
-    std::deque<Step> steps_;
-};
 
 } // namespace wolf::test

@@ -6,6 +6,7 @@
 #include "common/backup.h"
 #include "common/files.h"
 
+#include "support/scripteddialogs.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,6 @@
 namespace wolf::maps {
 
 namespace {
-
-using Kind = test::ScriptedQuestions::Kind;
 
 std::unique_ptr<MapFile> openPath(const std::filesystem::path& path)
 {
@@ -74,13 +73,14 @@ TEST(MapSave, EveryCompressionReopensToTheSameLevels)
             const auto path = writeMap(folder, layout, threeLevels());
             const auto original = openPath(path);
             original->setSaveCompression(compression);
-            test::ScriptedQuestions questions;
+            test::ScriptedDialogs questions;
             const std::string name = compression == Compression::None ? "no" : "new " + compressionName(compression);
             questions
-                .expect(Kind::Confirm,
-                        "When gamemaps are saved, it will be with " + name + " compression and !ID! tags. Save now?")
-                .expect(Kind::Confirm, "No backup. Create one?", false)
-                .expect(Kind::Inform, "Maps saved");
+                .expectAsk(MessageKind::Confirmation,
+                           "When gamemaps are saved, it will be with " + name + " compression and !ID! tags. Save now?",
+                           true)
+                .expectAsk(MessageKind::Confirmation, "No backup. Create one?", false)
+                .expectTell(MessageKind::Information, "Maps saved");
             const SaveResult result = saveMaps(*original, false, questions, {});
             EXPECT_TRUE(result.saved);
             EXPECT_EQ(result.logEntry, "   " + path.filename().string() + " Saved");
@@ -100,12 +100,14 @@ TEST(MapSave, IgnoringFloorsWritesUniformThirdPlanes)
     const auto path = writeMap(folder, Layout::Gamemaps, {test::roomsLevel("One", 1)});
     const auto map = openPath(path);
     map->setSaveCompression(Compression::Carmack);
-    test::ScriptedQuestions questions;
+    test::ScriptedDialogs questions;
     questions
-        .expect(Kind::Confirm, "When gamemaps are saved, it will be with new Carmack compression and !ID! tags, "
-                               "ignoring floor/ceiling structures. Save now?")
-        .expect(Kind::Confirm, "No backup. Create one?", false)
-        .expect(Kind::Inform, "Maps saved");
+        .expectAsk(MessageKind::Confirmation,
+                   "When gamemaps are saved, it will be with new Carmack compression and !ID! tags, "
+                   "ignoring floor/ceiling structures. Save now?",
+                   true)
+        .expectAsk(MessageKind::Confirmation, "No backup. Create one?", false)
+        .expectTell(MessageKind::Information, "Maps saved");
     saveMaps(*map, true, questions, {});
     const Bytes bytes = readFile(path);
     const ByteReader reader(bytes, path);
@@ -121,8 +123,8 @@ TEST(MapSave, MaptempWithoutMapheadGetsOneOfOneHundredEntries)
         test::TempFolder folder;
         const auto path = writeMap(folder, Layout::Maptemp, threeLevels(), false);
         const auto map = openPath(path);
-        test::ScriptedQuestions questions;
-        questions.expect(Kind::Confirm, "No mapheadfile. Save a created?", create);
+        test::ScriptedDialogs questions;
+        questions.expectAsk(MessageKind::Confirmation, "No mapheadfile. Save a created?", create);
         const SaveResult result = writeGameFiles(*map, false, questions);
         EXPECT_EQ(result.mapheadWritten, create);
         ASSERT_EQ(fileExists(map->mapheadPath()), create);
@@ -146,26 +148,30 @@ TEST(MapSave, OffersTheBackupAndLogsIt)
     const Bytes oldHead = readFile(folder / "MAPHEAD.WL6");
     const auto map = openPath(path);
     bool stored = false;
-    test::ScriptedQuestions questions;
-    questions.expect(Kind::Confirm, "When gamemaps are saved, it will be with no compression and !ID! tags. Save now?")
-        .expect(Kind::Confirm, "No backup. Create one?", true)
-        .expect(Kind::Inform, "Maps saved");
+    test::ScriptedDialogs questions;
+    questions
+        .expectAsk(MessageKind::Confirmation,
+                   "When gamemaps are saved, it will be with no compression and !ID! tags. Save now?", true)
+        .expectAsk(MessageKind::Confirmation, "No backup. Create one?", true)
+        .expectTell(MessageKind::Information, "Maps saved");
     EXPECT_EQ(saveMaps(*map, false, questions, [&] { stored = true; }).logEntry, "   GAMEMAPS.WL6 Saved with backup");
     EXPECT_TRUE(stored);
     EXPECT_EQ(readFile(backupPathOf(path)), oldMap);
     EXPECT_EQ(readFile(backupPathOf(folder / "MAPHEAD.WL6")), oldHead);
 
     const std::string description = backupDescription(path);
-    test::ScriptedQuestions again;
-    again.expect(Kind::Confirm, "When gamemaps are saved, it will be with no compression and !ID! tags. Save now?")
-        .expect(Kind::Confirm, "Overwrite " + description + "?", true)
-        .expect(Kind::Inform, "Maps saved");
+    test::ScriptedDialogs again;
+    again
+        .expectAsk(MessageKind::Confirmation,
+                   "When gamemaps are saved, it will be with no compression and !ID! tags. Save now?", true)
+        .expectAsk(MessageKind::Confirmation, "Overwrite " + description + "?", true)
+        .expectTell(MessageKind::Information, "Maps saved");
     EXPECT_EQ(saveMaps(*map, false, again, {}).logEntry,
               "   GAMEMAPS.WL6 Saved with backup overwriting " + description);
 
-    test::ScriptedQuestions declined;
-    declined.expect(Kind::Confirm, "When gamemaps are saved, it will be with no compression and !ID! tags. Save now?",
-                    false);
+    test::ScriptedDialogs declined;
+    declined.expectAsk(MessageKind::Confirmation,
+                       "When gamemaps are saved, it will be with no compression and !ID! tags. Save now?", false);
     const Bytes current = readFile(path);
     EXPECT_FALSE(
         saveMaps(*map, false, declined, [] { FAIL() << "nothing is stored when the save is declined"; }).saved);
@@ -184,14 +190,14 @@ TEST(MapSave, RestoreCopiesBothBackupsBackAndMayDeleteThem)
     writeFileAtomic(head, Bytes{4});
     const std::string description = backupDescription(path);
 
-    test::ScriptedQuestions declined;
-    declined.expect(Kind::Confirm, "Restore from " + description + "?", false);
+    test::ScriptedDialogs declined;
+    declined.expectAsk(MessageKind::Confirmation, "Restore from " + description + "?", false);
     EXPECT_FALSE(restoreFromBackup(path, head, declined));
     EXPECT_EQ(readFile(path), (Bytes{1, 2, 3}));
 
-    test::ScriptedQuestions questions;
-    questions.expect(Kind::Confirm, "Restore from " + description + "?", true)
-        .expect(Kind::Confirm, "Delete backup?", true);
+    test::ScriptedDialogs questions;
+    questions.expectAsk(MessageKind::Confirmation, "Restore from " + description + "?", true)
+        .expectAsk(MessageKind::Confirmation, "Delete backup?", true);
     EXPECT_TRUE(restoreFromBackup(path, head, questions));
     EXPECT_EQ(readFile(path), oldMap);
     EXPECT_EQ(readFile(head), oldHead);
@@ -207,7 +213,7 @@ TEST(MapSave, AnRlewFileKeepsItsOwnSignature)
     const auto path = writeMap(folder, Layout::Gamemaps, threeLevels());
     const auto map = openPath(path);
     map->setSaveCompression(Compression::Rlew);
-    test::ScriptedQuestions questions;
+    test::ScriptedDialogs questions;
     writeGameFiles(*map, false, questions);
     Bytes bytes = readFile(path);
     std::copy_n("OWNSIGN!", 8, bytes.begin());
