@@ -17,10 +17,7 @@ const char* const usually = "The number of levels is usually 2 or 21 or a multip
 
 std::unique_ptr<MapFile> openPath(const std::filesystem::path& path)
 {
-    SeededRandom random(5);
-    OpenHooks hooks{random, {}, {}};
-    auto result = MapFile::open(path, hooks);
-    EXPECT_TRUE(result.file) << result.fatalMessage;
+    OpenResult result = test::openMap(path, 5);
     return std::move(result.file);
 }
 

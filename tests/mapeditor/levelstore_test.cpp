@@ -21,11 +21,7 @@ std::unique_ptr<MapFile> openLevels(const test::TempFolder& folder, const std::v
     const auto fixture = test::uncompressedMap(Layout::Gamemaps, levels);
     const auto path = folder.write("GAMEMAPS.WL6", fixture.map);
     folder.write("MAPHEAD.WL6", fixture.maphead());
-    SeededRandom random(3);
-    OpenHooks hooks{random, {}, {}};
-    auto result = MapFile::open(path, hooks);
-    EXPECT_TRUE(result.file);
-    return std::move(result.file);
+    return std::move(test::openMap(path, 3).file);
 }
 
 test::FixtureLevel withFloors(test::FixtureLevel level, std::function<std::uint16_t(int, int)> floor)

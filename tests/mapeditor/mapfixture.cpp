@@ -1,5 +1,9 @@
 #include "mapfixture.h"
 
+#include "common/random.h"
+
+#include <gtest/gtest.h>
+
 #include "mapeditor/mapfile/levelheader.h"
 
 namespace wolf::test {
@@ -75,6 +79,15 @@ FixtureMap uncompressedMap(Layout layout, const std::vector<FixtureLevel>& level
     }
     fixture.map = out.take();
     return fixture;
+}
+
+maps::OpenResult openMap(const std::filesystem::path& path, std::uint32_t seed)
+{
+    SeededRandom random(seed);
+    maps::OpenHooks hooks{random, {}, {}};
+    maps::OpenResult result = maps::MapFile::open(path, hooks);
+    EXPECT_TRUE(result.file) << result.fatalMessage;
+    return result;
 }
 
 } // namespace wolf::test

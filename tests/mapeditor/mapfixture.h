@@ -1,10 +1,12 @@
 #pragma once
 
+#include "mapeditor/mapfile/mapfile.h"
 #include "mapeditor/mapfile/mapkinds.h"
 
 #include "common/bytes.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,5 +36,9 @@ struct FixtureMap {
     Bytes maphead() const;
 };
 FixtureMap uncompressedMap(Layout layout, const std::vector<FixtureLevel>& levels);
+
+// Opens a map file as the editor does, sampling with a fixed seed; the test
+// fails when the file does not open.
+maps::OpenResult openMap(const std::filesystem::path& path, std::uint32_t seed);
 
 } // namespace wolf::test

@@ -17,10 +17,7 @@ namespace {
 
 std::unique_ptr<MapFile> openPath(const std::filesystem::path& path)
 {
-    SeededRandom random(11);
-    OpenHooks hooks{random, {}, {}};
-    auto result = MapFile::open(path, hooks);
-    EXPECT_TRUE(result.file) << result.fatalMessage;
+    OpenResult result = test::openMap(path, 11);
     return std::move(result.file);
 }
 

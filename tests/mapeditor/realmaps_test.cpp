@@ -28,10 +28,7 @@ std::optional<std::filesystem::path> copyRealMaps(const test::TempFolder& folder
 
 std::unique_ptr<MapFile> openPath(const std::filesystem::path& path)
 {
-    SeededRandom random(2026);
-    OpenHooks hooks{random, {}, {}};
-    auto result = MapFile::open(path, hooks);
-    EXPECT_TRUE(result.file) << result.fatalMessage;
+    OpenResult result = test::openMap(path, 2026);
     return std::move(result.file);
 }
 

@@ -1,3 +1,5 @@
+#include "mapfixture.h"
+
 #include "mapeditor/mapfile/mapfile.h"
 
 #include "tools/wolfdata/samplegame.h"
@@ -12,9 +14,7 @@ namespace {
 
 std::unique_ptr<MapFile> openPath(const std::filesystem::path& path)
 {
-    SeededRandom random(9);
-    OpenHooks hooks{random, {}, {}};
-    OpenResult result = MapFile::open(path, hooks);
+    OpenResult result = test::openMap(path, 9);
     EXPECT_EQ(result.panelMessage, "");
     return std::move(result.file);
 }
