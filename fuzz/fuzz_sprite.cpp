@@ -19,10 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (Packing packing : {Packing::Tight, Packing::Light}) {
             try {
                 const wolf::Bytes encoded = encodeSprite(sprite->picture, packing);
-                // Opaque pixels in column 0 only give left = right = 0, which the
-                // editor does not show as a sprite.
-                if (encoded[0] == 0 && encoded[1] == 0 && encoded[2] == 0 && encoded[3] == 0) {
-                    continue;
+                // The column range always holds column 31, where the DOS
+                // engine starts drawing.
+                const int left = encoded[0] | encoded[1] << 8;
+                const int right = encoded[2] | encoded[3] << 8;
+                if (left > 31 || right < 31) {
+                    std::abort();
                 }
                 const auto again = decodeSprite(encoded, 64, {}, "again");
                 if (!again || again->picture != sprite->picture) {

@@ -1,6 +1,7 @@
 #include "additems.h"
 
 #include "pageeditor/pagefile/rebuild.h"
+#include "pageeditor/pagefile/replace.h"
 #include "pageeditor/pagefile/wallcodec.h"
 
 #include "common/error.h"
@@ -152,6 +153,10 @@ AddOutcome addItems(const WorkCopy& workCopy, const PageFile& file, const AddReq
         newData = wallColumns(*request.picture);
     } else if (kind == ItemKind::Sprite) {
         newData = encodeSprite(*request.picture, request.packing);
+        const auto size = static_cast<std::int64_t>(newData.size());
+        if (size > spritePageLimit(file)) {
+            throw FileError(file.path, spriteTooLargeMessage(size, spritePageLimit(file)));
+        }
     } else {
         newData = {128};
     }

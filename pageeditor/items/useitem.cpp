@@ -18,8 +18,7 @@ std::string spriteLargeQuestion(std::size_t size)
 
 std::string soundTooLongMessage(std::size_t size)
 {
-    return "The sound has " + std::to_string(size) + " bytes; the page file holds sounds of at most "
-           + std::to_string(maxSoundLength) + " bytes. Nothing was replaced.";
+    return soundTooLongText(static_cast<std::int64_t>(size)) + " Nothing was replaced.";
 }
 
 bool useItem(const WorkCopy& workCopy, const PageFile& file, const UseRequest& request, const Palette& palette,
@@ -36,6 +35,12 @@ bool useItem(const WorkCopy& workCopy, const PageFile& file, const UseRequest& r
             return false;
         }
         const Bytes encoded = encodeSprite(*request.picture, request.packing);
+        const auto size = static_cast<std::int64_t>(encoded.size());
+        if (size > spritePageLimit(file)) {
+            prompts.tell(MessageKind::Error,
+                         spriteTooLargeMessage(size, spritePageLimit(file)) + " Nothing was replaced.");
+            return false;
+        }
         if (encoded.size() > static_cast<std::size_t>(file.side) * static_cast<std::size_t>(file.side)
             && !prompts.ask(MessageKind::Error, spriteLargeQuestion(encoded.size()))) {
             return false;

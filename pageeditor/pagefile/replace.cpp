@@ -36,6 +36,23 @@ void requirePointer(const PageFile& file, int pointer, ItemKind kind, const std:
 
 } // namespace
 
+std::int64_t spritePageLimit(const PageFile& file)
+{
+    return file.side <= 64 ? maxSpritePage : 0xFFFF;
+}
+
+std::string spriteTooLargeMessage(std::int64_t size, std::int64_t limit)
+{
+    return "The sprite takes " + std::to_string(size) + " bytes; the game holds a sprite in one page of at most "
+           + std::to_string(limit) + " bytes. Make some of its pixels transparent (index 255) and try again.";
+}
+
+std::string soundTooLongText(std::int64_t size)
+{
+    return "The sound has " + std::to_string(size) + " bytes; the game plays digitised sounds of at most "
+           + std::to_string(maxSoundLength) + " bytes (15 pages). Shorten it.";
+}
+
 Bytes replaceWall(const PageFile& file, int wall, std::span<const std::uint8_t> columns)
 {
     requirePointer(file, wall, ItemKind::Wall, "wall " + std::to_string(wall));
@@ -51,8 +68,11 @@ Bytes replaceSprite(const PageFile& file, int sprite, std::span<const std::uint8
     const int k = file.firstSprite + sprite;
     requirePointer(file, k, ItemKind::Sprite, "sprite " + std::to_string(sprite));
     const auto size = static_cast<std::int64_t>(encoded.size());
-    if (size == 0 || size > 0xFFFF) {
-        throw FileError(file.path, "sprite data of " + std::to_string(size) + " bytes cannot be stored");
+    if (size == 0) {
+        throw FileError(file.path, "empty sprite data cannot be stored");
+    }
+    if (size > spritePageLimit(file)) {
+        throw FileError(file.path, spriteTooLargeMessage(size, spritePageLimit(file)));
     }
     PageFile tables = file;
     const std::int64_t oldSlot = file.nextChunkOffset(k) - file.offset(k);
@@ -69,9 +89,11 @@ Bytes replaceSound(const PageFile& file, int sound, std::span<const std::uint8_t
         throw FileError(file.path, "there is no sound " + std::to_string(sound));
     }
     const auto length = static_cast<std::int64_t>(samples.size());
-    if (length < 1 || length > maxSoundLength) {
-        throw FileError(file.path, "a sound of " + std::to_string(length)
-                                       + " bytes cannot be stored; the page file holds sounds of 1 to 65533 bytes");
+    if (length < 1) {
+        throw FileError(file.path, "an empty sound cannot be stored");
+    }
+    if (length > maxSoundLength) {
+        throw FileError(file.path, soundTooLongText(length));
     }
     const auto index = static_cast<std::size_t>(sound);
     const std::int64_t oldLength = file.sounds[index].length;

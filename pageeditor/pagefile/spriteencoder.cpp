@@ -132,6 +132,14 @@ Bytes Encoder::run()
         throw SpriteEncodeError("The picture has no opaque pixels (every pixel has index 255); there is no sprite to "
                                 "encode");
     }
+    // The DOS engine's scaler draws a sprite from column 31 outwards: it starts
+    // at column offset 31 - left, walks right to the right column, then left
+    // from 31 down to the left column. The column range must therefore hold
+    // column 31 (the middle of the game's 64 columns); the columns added for
+    // it are empty, a post list of just its zero word.
+    const int middle = std::max(side / 2 - 1, 0);
+    left_ = std::min(left_, middle);
+    right_ = std::max(right_, middle);
     const auto columns = static_cast<std::size_t>(right_ - left_ + 1);
     headerSize_ = 2 * columns + 4;
     std::size_t commandStart = headerSize_ + opaqueCount;

@@ -16,9 +16,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Encodes an S × S picture (index 255 transparent) as a sprite chunk. Posts
-// of a column are listed bottom first; the post lists start at an even
-// position behind the pixel pool. Throws SpriteEncodeError for a picture
+// Encodes an S × S picture (index 255 transparent) as a sprite chunk. The
+// column range always holds the middle column S / 2 - 1 (31 in the game),
+// where the DOS engine starts drawing; empty columns pad it. Posts of a
+// column are listed bottom first; the post lists start at an even position
+// behind the pixel pool. Throws SpriteEncodeError for a picture
 // without opaque pixels and for a result that does not fit 16-bit positions.
 Bytes encodeSprite(const IndexedImage& picture, Packing packing);
 

@@ -152,10 +152,23 @@ TEST(UseItem, QuestionsAndRefusals)
     ScriptedPrompts tell;
     EXPECT_FALSE(useItem(fixture.workCopy, file, useOn(ItemKind::Sound, 0), palette, tell));
     UseRequest tooLong = useOn(ItemKind::Sound, 0);
-    tooLong.sound = Bytes(65534, 1);
+    tooLong.sound = Bytes(61441, 1);
     EXPECT_FALSE(useItem(fixture.workCopy, file, tooLong, palette, tell));
+    // A fully opaque sprite of noise takes 4740 bytes, more than a page.
+    IndexedImage opaque(64, 64);
+    for (std::size_t i = 0; i < opaque.pixels.size(); ++i) {
+        opaque.pixels[i] = static_cast<std::uint8_t>(i * 7 % 254);
+    }
+    ASSERT_EQ(encodeSprite(opaque, Packing::Light).size(), 4740u);
+    UseRequest opaqueSprite = useOn(ItemKind::Sprite, 1, &opaque);
+    opaqueSprite.packing = Packing::Light;
+    EXPECT_FALSE(useItem(fixture.workCopy, file, opaqueSprite, palette, tell));
+    ASSERT_EQ(tell.texts.size(), 3u);
     EXPECT_EQ(tell.texts[0], "Please import a soundfile");
-    EXPECT_EQ(tell.texts[1], soundTooLongMessage(65534));
+    EXPECT_EQ(tell.texts[1], "The sound has 61441 bytes; the game plays digitised sounds of at most 61440 bytes (15 "
+                             "pages). Shorten it. Nothing was replaced.");
+    EXPECT_EQ(tell.texts[2], "The sprite takes 4740 bytes; the game holds a sprite in one page of at most 4096 bytes. "
+                             "Make some of its pixels transparent (index 255) and try again. Nothing was replaced.");
     EXPECT_EQ(fixture.file().data, file.data);
 
     const UseRequest wall = useOn(ItemKind::Wall, 2, &wallLike);

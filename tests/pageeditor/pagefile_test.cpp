@@ -141,12 +141,29 @@ TEST(PageFileReplace, LongerSoundAddsAPageAndMovesLaterChunks)
     EXPECT_EQ(back.soundBytes(1)[0], 8);
 }
 
-TEST(PageFileReplace, SoundsTheTableCannotHoldAreRefused)
+// What the DOS engine cannot hold: sounds of more than 15 pages (its 16-bit
+// page count wraps to 0) and sprites longer than its 4096-byte page buffer.
+TEST(PageFileReplace, ItemsTheGameCannotHoldAreRefusedNamingSizeAndLimit)
 {
     const PageFile file = readPageFile(buildPageFile(smallGame(true)), "x");
-    EXPECT_THROW(replaceSound(file, 0, filled(65534, 1)), FileError);
+    const auto refusal = [](const auto& replace) {
+        try {
+            replace();
+        } catch (const FileError& error) {
+            return std::string(error.what());
+        }
+        return std::string("accepted");
+    };
+    EXPECT_NE(refusal([&] { (void)replaceSound(file, 0, filled(61441, 1)); }).find("61441 bytes"), std::string::npos);
+    EXPECT_NE(refusal([&] { (void)replaceSound(file, 0, filled(65533, 1)); }).find("at most 61440"), std::string::npos);
     EXPECT_THROW(replaceSound(file, 0, Bytes{}), FileError);
-    EXPECT_NO_THROW(replaceSound(file, 0, filled(65533, 1)));
+    EXPECT_NO_THROW(replaceSound(file, 0, filled(61440, 1)));
+
+    const std::string sprite = refusal([&] { (void)replaceSprite(file, 0, filled(4097, 9)); });
+    EXPECT_NE(sprite.find("4097 bytes"), std::string::npos) << sprite;
+    EXPECT_NE(sprite.find("at most 4096"), std::string::npos) << sprite;
+    EXPECT_NE(sprite.find("transparent"), std::string::npos) << sprite;
+    EXPECT_NO_THROW(replaceSprite(file, 0, filled(4096, 9)));
 }
 
 TEST(PageFileReplace, AlignedSpriteKeepsLaterChunksOnTheirBoundaries)

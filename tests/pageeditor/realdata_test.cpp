@@ -50,7 +50,11 @@ TEST_F(RealPageFile, EverySpriteDecodesAndSurvivesBothPackings)
         ASSERT_TRUE(sprite) << k;
         EXPECT_EQ(sprite->usedSize, file.length(k)) << k;
         for (Packing packing : {Packing::Tight, Packing::Light}) {
-            const auto again = decodeSprite(encodeSprite(sprite->picture, packing), file.side, {}, file.path);
+            const Bytes encoded = encodeSprite(sprite->picture, packing);
+            // The DOS scaler starts at column 31.
+            EXPECT_LE(encoded[0] | encoded[1] << 8, 31) << k;
+            EXPECT_GE(encoded[2] | encoded[3] << 8, 31) << k;
+            const auto again = decodeSprite(encoded, file.side, {}, file.path);
             ASSERT_TRUE(again) << k;
             EXPECT_EQ(again->picture, sprite->picture) << k;
         }
