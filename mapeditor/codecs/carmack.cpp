@@ -77,6 +77,20 @@ void appendCarmackLiteral(Bytes& target, std::uint16_t word)
     }
 }
 
+std::size_t appendForCarmackPass(const Bytes& plain, Bytes& target)
+{
+    if (plain.size() < 2) {
+        target.insert(target.end(), plain.begin(), plain.end());
+        return target.size();
+    }
+    // The game reads L0 itself as a plain word, before it expands the rest.
+    appendWord(target, static_cast<std::uint16_t>(plain.size() - 2));
+    for (std::size_t pos = 2; pos + 1 < plain.size(); pos += 2) {
+        appendCarmackLiteral(target, wordAt(plain, pos));
+    }
+    return target.size();
+}
+
 Bytes carmackCompressWords(std::span<const std::uint16_t> words)
 {
     Bytes out;

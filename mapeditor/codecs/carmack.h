@@ -37,4 +37,12 @@ Bytes carmackCompressWords(std::span<const std::uint16_t> words);
 // when its high byte is a Carmack tag.
 void appendCarmackLiteral(Bytes& target, std::uint16_t word);
 
+// A GAMEMAPS plane without Carmack pointers (`plain`: L0, L1, data) as the
+// game reads it: the game runs Carmack expand over every GAMEMAPS plane,
+// whatever compression the file was saved with, so every word after L0 is
+// written as a literal (escaped where its high byte is 0xA7 or 0xA8), and L0
+// is the number of bytes the expansion gives (the plain plane minus L0).
+// Returns the target's end.
+std::size_t appendForCarmackPass(const Bytes& plain, Bytes& target);
+
 } // namespace wolf::maps

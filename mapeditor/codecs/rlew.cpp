@@ -41,7 +41,7 @@ std::size_t rlewCompressFromFile(const ByteReader& source, Chunk chunk, Bytes& t
             next += 2;
         }
         const std::size_t run = (next - pos) / 2;
-        if (run >= 5) {
+        if (run >= 5 || value == rlewTag) {
             appendTriples(target, run, value);
         } else {
             appendRun(target, run, value);
@@ -70,6 +70,34 @@ std::size_t rlewExpand(const ByteReader& source, Chunk chunk, Bytes& target)
         } else {
             appendWord(target, word);
         }
+    }
+    return target.size();
+}
+
+std::size_t rlewExpandForGame(const ByteReader& source, Chunk chunk, std::size_t lengthWords, Bytes& target)
+{
+    Bytes expanded;
+    rlewExpand(source, chunk, expanded);
+    const std::size_t words = expanded.size() / 2;
+    std::size_t i = 0;
+    for (; i < std::min(lengthWords, words); ++i) {
+        appendWord(target, wordAt(expanded, 2 * i));
+    }
+    while (i < words) {
+        const std::uint16_t value = wordAt(expanded, 2 * i);
+        std::size_t next = i + 1;
+        while (value == rlewTag && next < words && wordAt(expanded, 2 * next) == rlewTag) {
+            ++next;
+        }
+        if (value == rlewTag) {
+            appendTriples(target, next - i, value);
+        } else {
+            appendWord(target, value);
+        }
+        i = next;
+    }
+    if (target.size() > maxChunkBytes) {
+        throw FileError(source.source(), "a plane expands to more than " + std::to_string(maxChunkBytes) + " bytes");
     }
     return target.size();
 }

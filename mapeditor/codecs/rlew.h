@@ -17,11 +17,20 @@ constexpr std::uint16_t rlewTag = 0xABCD;
 constexpr std::size_t maxRlewRun = 0xFFFF;
 
 // Uncompressed chunk → work form. Runs of 5 or more equal words become a tag
-// triple; a run never reaches beyond the chunk. Returns the target's end.
+// triple, and so does any run of the tag itself (written plainly it would
+// read as a triple); a run never reaches beyond the chunk. Returns the
+// target's end.
 std::size_t rlewCompressFromFile(const ByteReader& source, Chunk chunk, Bytes& target);
 
 // Work form → uncompressed form: every tag triple is spelled out.
 std::size_t rlewExpand(const ByteReader& source, Chunk chunk, Bytes& target);
+
+// Work form → the uncompressed form a game reads: the game runs RLEW expand
+// over every plane it loads, whatever compression the file was saved with,
+// so a word equal to the tag stays the run (tag, count, tag). The first
+// `lengthWords` words (L0 and L1, which the game's RLEW pass skips) are
+// copied as they are.
+std::size_t rlewExpandForGame(const ByteReader& source, Chunk chunk, std::size_t lengthWords, Bytes& target);
 
 // Copies the chunk's bytes unchanged.
 std::size_t copyChunk(const ByteReader& source, Chunk chunk, Bytes& target);

@@ -13,6 +13,31 @@ namespace wolf::maps {
 
 namespace {
 
+// Writes a plane as `write` gives it, then escapes it for the game's Carmack
+// pass (GAMEMAPS), which also gives it the L0 that pass expects.
+template <typename Write> std::size_t forCarmackPass(const ByteReader& source, Chunk chunk, Write write, Bytes& target)
+{
+    Bytes plain;
+    write(source, chunk, plain);
+    return appendForCarmackPass(plain, target);
+}
+
+// An uncompressed game plane read the way the game reads it: Carmack expand
+// (GAMEMAPS), then RLEW expand, and only then compressed into the work form.
+std::size_t rlewCompressFromGame(const ByteReader& source, Chunk chunk, bool gamemaps, Bytes& target)
+{
+    (void)source.slice(chunk.start, chunk.length); // a plane beyond the end of the file is an error
+    Bytes carmackExpanded;
+    if (gamemaps) {
+        carmackExpand(source, chunk, carmackExpanded);
+    }
+    const ByteReader plane = gamemaps ? ByteReader(carmackExpanded, source.source()) : source;
+    const Chunk planeChunk = gamemaps ? Chunk{0, carmackExpanded.size()} : chunk;
+    Bytes expanded;
+    rlewExpand(plane, planeChunk, expanded);
+    return rlewCompressFromFile(ByteReader(expanded, source.source()), {0, expanded.size()}, target);
+}
+
 std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, int plane,
                          const LevelConversion& conversion, Bytes& target)
 {
@@ -26,13 +51,21 @@ std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, in
                                              + std::to_string(header.planeOffset[plane]));
     }
     const Chunk chunk{static_cast<std::size_t>(header.planeOffset[plane]), header.planeLength[plane]};
+    const bool gamemaps = hasL0(conversion.layout);
     switch (conversion.mode) {
     case PlaneMode::Copy:
         return copyChunk(source, chunk, target);
-    case PlaneMode::RlewExpand:
-        return rlewExpand(source, chunk, target);
+    case PlaneMode::CopyForGame:
+        return gamemaps ? forCarmackPass(source, chunk, copyChunk, target) : copyChunk(source, chunk, target);
+    case PlaneMode::RlewExpand: {
+        // The game's RLEW pass skips L1 (and, in GAMEMAPS, L0 before the Carmack pass).
+        const auto expand = [&](const ByteReader& from, Chunk part, Bytes& to) {
+            return rlewExpandForGame(from, part, gamemaps ? 2 : 1, to);
+        };
+        return gamemaps ? forCarmackPass(source, chunk, expand, target) : expand(source, chunk, target);
+    }
     case PlaneMode::RlewCompressFromFile:
-        return rlewCompressFromFile(source, chunk, target);
+        return rlewCompressFromGame(source, chunk, gamemaps, target);
     case PlaneMode::CarmackExpand:
         return carmackExpand(source, chunk, target);
     case PlaneMode::CarmackCompress:
@@ -88,7 +121,10 @@ std::size_t convertLevel(const ByteReader& source, std::size_t headerOffset, con
     }
     header.setName(conversion.name);
 
-    if (hasL0(conversion.layout) && conversion.mode != PlaneMode::CarmackCompress) {
+    // The modes for game files write L0 as the game expects it.
+    const bool forGame = conversion.mode == PlaneMode::CarmackCompress || conversion.mode == PlaneMode::CopyForGame
+                         || conversion.mode == PlaneMode::RlewExpand;
+    if (hasL0(conversion.layout) && !forGame) {
         for (int p = 0; p < planes; ++p) {
             if (header.planeLength[p] >= 2) {
                 putWord(target, bounds[p], static_cast<std::uint16_t>(header.planeLength[p] - 2));

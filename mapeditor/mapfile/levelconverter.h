@@ -10,7 +10,20 @@
 namespace wolf::maps {
 
 // What happens to each plane chunk of a level record on its way to the target.
-enum class PlaneMode { Copy, RlewExpand, RlewCompressFromFile, CarmackExpand, CarmackCompress };
+// The game runs Carmack expand (GAMEMAPS only) and then RLEW expand over
+// every plane it loads, whatever the compression of the file, so the modes
+// that write or read game files honour both passes:
+// - Copy: the bytes unchanged (within the work file).
+// - CopyForGame: the work form for a game file ("rlew"); in the GAMEMAPS
+//   layout with the words the Carmack pass would take for pointers escaped.
+// - RlewExpand: the uncompressed form for a game file ("no"); words equal to
+//   the RLEW tag stay runs, and in the GAMEMAPS layout pointer-like words are
+//   escaped as for CopyForGame.
+// - RlewCompressFromFile: an uncompressed game plane into the work form,
+//   undoing both passes first.
+// - CarmackExpand: a Carmack (or escaped "rlew") game plane into the work form.
+// - CarmackCompress: the work form into the Carmack form.
+enum class PlaneMode { Copy, CopyForGame, RlewExpand, RlewCompressFromFile, CarmackExpand, CarmackCompress };
 
 // The level buffer as the source of a level's planes, stored at a new size;
 // cells beyond its current size become 0.

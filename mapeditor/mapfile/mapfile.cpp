@@ -132,9 +132,15 @@ OpenResult MapFile::open(const std::filesystem::path& mapPath, OpenHooks& hooks)
     if (hooks.progress) {
         hooks.progress(5);
     }
-    if (compression == Compression::Rlew) {
+    if (compression == Compression::Rlew && layout == Layout::Maptemp) {
         work = mapBytes;
     } else {
+        // The game Carmack-expands every GAMEMAPS plane, so an RLEW-only
+        // GAMEMAPS file is read the same way (its escaped words come back);
+        // it keeps its own first bytes.
+        if (compression == Compression::Rlew) {
+            std::copy_n(mapBytes.begin(), std::min<std::size_t>(8, mapBytes.size()), work.begin());
+        }
         LevelConversion conversion{layout,
                                    compression == Compression::None ? PlaneMode::RlewCompressFromFile
                                                                     : PlaneMode::CarmackExpand,

@@ -43,7 +43,7 @@ BackupOffer offerBackup(const MapFile& map, Prompts& questions)
 
 SavedFiles buildSavedFiles(const MapFile& map, Compression compression, bool ignoreFloors)
 {
-    PlaneMode mode = PlaneMode::Copy;
+    PlaneMode mode = PlaneMode::CopyForGame;
     if (compression == Compression::None) {
         mode = PlaneMode::RlewExpand;
     } else if (compression == Compression::Carmack) {

@@ -1,3 +1,4 @@
+#include "gamemapreader.h"
 #include "mapfixture.h"
 
 #include "mapeditor/mapfile/mapsave.h"
@@ -75,6 +76,9 @@ TEST(RealMaps, SavedInEveryCompressionTheLevelsStayTheSame)
         const auto saved = openPath(out.write("GAMEMAPS.WL1", files.map));
         EXPECT_EQ(saved->sourceCompression(), compression) << compressionKey(compression);
         EXPECT_EQ(allCells(*saved), expected) << compressionKey(compression);
+        // And as the game reads them: Carmack expand, then RLEW expand.
+        EXPECT_EQ(test::GameMapReader(files.map, Layout::Gamemaps).levels(files.maphead), expected)
+            << compressionKey(compression);
         if (compression == Compression::Rlew) {
             EXPECT_EQ(buildSavedFiles(*saved, Compression::Rlew, false).map, files.map);
         }

@@ -1,0 +1,108 @@
+#include "gamemapreader.h"
+#include "mapfixture.h"
+
+#include "mapeditor/mapfile/mapsave.h"
+
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace wolf::maps {
+
+namespace {
+
+// Width, height and every plane's words of each level, as the editor reads them.
+std::vector<std::vector<std::uint16_t>> editorLevels(const MapFile& map)
+{
+    std::vector<std::vector<std::uint16_t>> levels;
+    for (int list = 0; list < map.levelCount(); ++list) {
+        LevelBuffer buffer;
+        map.store().load(map.store().filePositionOf(list), buffer, {});
+        std::vector<std::uint16_t> cells{static_cast<std::uint16_t>(buffer.width()),
+                                         static_cast<std::uint16_t>(buffer.height())};
+        for (int p = 0; p < buffer.planes(); ++p) {
+            for (int y = 0; y < buffer.height(); ++y) {
+                for (int x = 0; x < buffer.width(); ++x) {
+                    cells.push_back(buffer.cell(p, x, y));
+                }
+            }
+        }
+        levels.push_back(std::move(cells));
+    }
+    return levels;
+}
+
+// Words the game's two passes would misread if they were written plainly:
+// high bytes 0xA7 and 0xA8 (Carmack pointers) and the RLEW tag, single and in runs.
+void putAwkwardWords(LevelBuffer& buffer)
+{
+    for (int p = 0; p < 3; ++p) {
+        const auto plane = static_cast<std::uint16_t>(p);
+        buffer.setCell(p, 0, 0, 0xA700 + plane);
+        buffer.setCell(p, 1, 0, 0xA8FF - plane);
+        buffer.setCell(p, 2, 0, 0xA7A8);
+        buffer.setCell(p, 20, 20, 0xABCD);
+        buffer.setCell(p, 40, 40, 0x00A7);
+        for (int x = 10; x < 16; ++x) {
+            buffer.setCell(p, x, 5, 0xA801); // a run: the tag triple's value is escaped
+            buffer.setCell(p, x, 6, 0xABCD); // a run of the tag itself
+        }
+        buffer.setCell(p, 30, 7, 0xABCD);
+        buffer.setCell(p, 31, 7, 0xABCD);
+    }
+}
+
+std::unique_ptr<MapFile> openWithSeed(const std::filesystem::path& path, std::uint32_t seed)
+{
+    return std::move(test::openMap(path, seed).file);
+}
+
+// The game expands every GAMEMAPS plane with Carmack and then RLEW, whatever
+// the save compression, and every MAPTEMP plane with RLEW; each form we write
+// must give the level's own words both ways, and read back the same.
+TEST(GameReading, AwkwardWordsSurviveEveryFormAsTheGameReadsIt)
+{
+    for (const Layout layout : {Layout::Gamemaps, Layout::Maptemp}) {
+        test::TempFolder folder;
+        const auto fixture = test::uncompressedMap(layout, {test::roomsLevel("One", 1), test::roomsLevel("Two", 2)});
+        const std::string prefix = layout == Layout::Gamemaps ? "GAMEMAPS" : "MAPTEMP";
+        const auto path = folder.write(prefix + ".WL6", fixture.map);
+        folder.write("MAPHEAD.WL6", fixture.maphead());
+        const auto map = openWithSeed(path, 5);
+        ASSERT_TRUE(map);
+        LevelBuffer buffer;
+        map->store().load(1, buffer, {});
+        putAwkwardWords(buffer);
+        map->store().store(1, buffer, 64, 64);
+        const auto expected = editorLevels(*map);
+        ASSERT_EQ(expected[1][2 + 20 * 64 + 20], 0xABCD);
+
+        const auto compressions = layout == Layout::Gamemaps
+                                      ? std::vector{Compression::None, Compression::Rlew, Compression::Carmack}
+                                      : std::vector{Compression::None, Compression::Rlew};
+        for (const Compression compression : compressions) {
+            const SavedFiles files = buildSavedFiles(*map, compression, false);
+            const std::string form = prefix + " " + compressionKey(compression);
+            EXPECT_EQ(test::GameMapReader(files.map, layout).levels(files.maphead), expected) << form;
+
+            test::TempFolder out;
+            out.write("MAPHEAD.WL6", files.maphead);
+            const auto savedPath = out.write(prefix + ".WL6", files.map);
+            for (const std::uint32_t seed : {1u, 77u, 2026u}) {
+                const auto saved = openWithSeed(savedPath, seed);
+                ASSERT_TRUE(saved) << form;
+                EXPECT_EQ(editorLevels(*saved), expected) << form << " seed " << seed;
+            }
+        }
+        // MAPTEMP has no Carmack pass: its RLEW form is the work form itself.
+        if (layout == Layout::Maptemp) {
+            std::vector<std::size_t> offsets;
+            EXPECT_EQ(buildSavedFiles(*map, Compression::Rlew, false).map,
+                      map->store().convertAll(PlaneMode::Copy, false, offsets));
+        }
+    }
+}
+
+} // namespace
+
+} // namespace wolf::maps
