@@ -80,9 +80,21 @@ ChunkCatalog ChunkCatalog::build(const GraphicsFile& file, const HuffmanDecoder&
     }
 
     const int first = catalog.firstPicture_;
+    const int afterPictures = first + catalog.pictureCount();
+    if (afterPictures < chunks) {
+        if (const int count = countTiles(file, afterPictures, decoder); count > 0) {
+            catalog.tiles_ = {afterPictures, count};
+        }
+    }
     for (int k = 0; k < chunks; ++k) {
         if (progress) {
             progress(k, chunks);
+        }
+        if (k == catalog.tiles_.chunk) {
+            catalog.lengths_.push_back(static_cast<std::int32_t>(catalog.tiles_.bytes()));
+            catalog.lines_.push_back(rightAlignedLast(k, 4) + "*Tiles 8x8" + rightAlignedLast(catalog.tiles_.count, 6)
+                                     + " Tiles");
+            continue;
         }
         const std::int32_t length = file.lengthValue(k);
         catalog.lengths_.push_back(length);
@@ -110,6 +122,11 @@ ChunkCatalog ChunkCatalog::build(const GraphicsFile& file, const HuffmanDecoder&
     return catalog;
 }
 
+ChunkBits ChunkCatalog::chunkBits(const GraphicsFile& file, int chunk) const
+{
+    return chunk == tiles_.chunk ? tileChunkBits(file, tiles_) : file.chunkBits(chunk);
+}
+
 std::string chunkStatus(const GraphicsFile& file, int chunk)
 {
     return "Start: $" + hexOffset(file.offset(chunk)) + ", Compressed size: " + std::to_string(file.span(chunk) - 4)
@@ -122,7 +139,8 @@ std::string selectionStatus(const GraphicsFile& file, const ChunkCatalog& catalo
     if (!contains(catalog.line(chunk), "Null")) {
         status += ",  " + std::to_string(catalog.lengthValue(chunk)) + " Bytes";
     }
-    return status + ",  compressed to " + std::to_string(file.span(chunk) - 4);
+    const std::int64_t lengthField = chunk == catalog.tiles().chunk ? 0 : 4;
+    return status + ",  compressed to " + std::to_string(file.span(chunk) - lengthField);
 }
 
 } // namespace wolf::graph

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphicsfile.h"
+#include "tilechunk.h"
 
 #include "grapheditor/codec/huffmandecoder.h"
 
@@ -49,6 +50,12 @@ public:
     const std::string& line(int chunk) const { return lines_[static_cast<std::size_t>(chunk)]; }
     // Set while the list holds a Palette chunk (Spear of Destiny).
     bool spear() const { return spear_; }
+    // The 8×8 tile chunk right after the pictures, listed as "*Tiles 8x8"
+    // with its length value set to its decoded size.
+    const TileChunk& tiles() const { return tiles_; }
+    // The bits the decoder needs for chunk k: the tile chunk has no length
+    // field and a known size.
+    ChunkBits chunkBits(const GraphicsFile& file, int chunk) const;
 
     // "156 Chunks, 326568 Bytes total".
     std::string summary() const { return summary_; }
@@ -59,6 +66,7 @@ private:
     std::vector<std::int32_t> lengths_;
     std::vector<std::string> lines_;
     bool spear_ = false;
+    TileChunk tiles_;
     std::string summary_;
 };
 

@@ -33,13 +33,20 @@ void appendRange(Bytes& out, const Bytes& from, std::size_t begin, std::size_t e
 
 std::optional<RewrittenFiles> storeChunk(const GraphicsFile& file, const std::vector<PictureSize>& pictures,
                                          const CodeTable& codes, int chunk, std::span<const std::uint8_t> data,
-                                         bool newEndscreen, Prompts& prompts)
+                                         bool newEndscreen, Prompts& prompts, const TileChunk& tiles)
 {
     const int n = file.entryCount();
     if (chunk < 1 || chunk > n - 2) {
         throw std::out_of_range("no chunk " + std::to_string(chunk) + " to store into");
     }
-    const Bytes compressed = huffmanEncode(codes, data);
+    // The game expands the 8x8 tile chunk to the size it has compiled in,
+    // straight from the chunk's first byte: no length field, no other size.
+    const bool tileChunk = chunk == tiles.chunk;
+    if (tileChunk && static_cast<std::int64_t>(data.size()) != tiles.bytes()) {
+        prompts.tell(MessageKind::Error, tileSizeMessage(tiles, data.size()));
+        return std::nullopt;
+    }
+    const Bytes compressed = huffmanEncodeChunk(codes, data);
     const auto k = static_cast<std::int64_t>(compressed.size());
     if (k > 65536
         && !prompts.ask(MessageKind::Error,
@@ -66,13 +73,14 @@ std::optional<RewrittenFiles> storeChunk(const GraphicsFile& file, const std::ve
         table.u16(static_cast<std::uint16_t>(size.height));
     }
     result.pictureTable = table.take();
-    const Bytes compressedTable = huffmanEncode(codes, result.pictureTable);
+    const Bytes compressedTable = huffmanEncodeChunk(codes, result.pictureTable);
 
     // Every chunk after 0 moves with the new size of the picture table, every
     // chunk after k also with the new size of chunk k.
     const std::int64_t tableShift =
         static_cast<std::int64_t>(compressedTable.size()) - (static_cast<std::int64_t>(file.offset(1)) - 4);
-    const std::int64_t chunkShift = k - (file.span(chunk) - 4);
+    const std::int64_t lengthField = tileChunk ? 0 : 4;
+    const std::int64_t chunkShift = k + lengthField - file.span(chunk);
     std::vector<std::uint32_t> offsets;
     for (int entry = 0; entry < n; ++entry) {
         // Chunk 0 is written at the start of the file, whatever its old offset.
@@ -92,10 +100,19 @@ std::optional<RewrittenFiles> storeChunk(const GraphicsFile& file, const std::ve
     appendLengthField(graph, static_cast<std::uint32_t>(result.pictureTable.size()), 2);
     graph.insert(graph.end(), compressedTable.begin(), compressedTable.end());
     appendRange(graph, old, file.offset(1), file.offset(chunk));
-    appendLengthField(graph, static_cast<std::uint32_t>(data.size()), 3);
+    if (!tileChunk) {
+        appendLengthField(graph, static_cast<std::uint32_t>(data.size()), 3);
+    }
     graph.insert(graph.end(), compressed.begin(), compressed.end());
     appendRange(graph, old, file.offset(chunk + 1), old.size());
     return result;
+}
+
+std::string tileSizeMessage(const TileChunk& tiles, std::size_t size)
+{
+    return "The 8x8 tile chunk holds " + std::to_string(tiles.count) + " tiles of 64 bytes ("
+           + std::to_string(tiles.bytes()) + " bytes), a number the game has compiled in; " + std::to_string(size)
+           + " bytes cannot replace it. Nothing was stored.";
 }
 
 std::optional<RewrittenFiles> rearrangeChunks(const GraphicsFile& file, const ChunkCatalog& catalog)

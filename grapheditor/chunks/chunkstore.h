@@ -29,10 +29,16 @@ struct RewrittenFiles {
 // new end screen of an unusual size, "Filesize is outside normal range
 // 4000-4008. Continue?"; a No returns nothing and changes nothing. Throws
 // FileError when the result would not fit the file's 24-bit offsets or
-// length fields.
+// length fields. When k is the tile chunk of `tiles` it is stored without a
+// length field, and data of any other size than its tiles is refused with a
+// message (the game's tile count is compiled in).
 std::optional<RewrittenFiles> storeChunk(const GraphicsFile& file, const std::vector<PictureSize>& pictures,
                                          const CodeTable& codes, int chunk, std::span<const std::uint8_t> data,
-                                         bool newEndscreen, Prompts& prompts);
+                                         bool newEndscreen, Prompts& prompts, const TileChunk& tiles = {});
+
+// "The 8x8 tile chunk holds 35 tiles (2240 bytes) …": why data of `size`
+// bytes cannot replace the tiles.
+std::string tileSizeMessage(const TileChunk& tiles, std::size_t size);
 
 // Rewrites the chunks after the last picture grouped by category: "Demo";
 // then "Endscreen", "Palette", "Text" for Spear of Destiny, else "Text",

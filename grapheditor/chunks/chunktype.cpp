@@ -6,8 +6,9 @@ namespace wolf::graph {
 
 namespace {
 
-constexpr std::array typed{ChunkType::Picture,   ChunkType::Palette, ChunkType::Text, ChunkType::Font,
-                           ChunkType::Endscreen, ChunkType::Demo,    ChunkType::Null, ChunkType::ImageDimensions};
+constexpr std::array typed{ChunkType::Picture, ChunkType::Palette,         ChunkType::Text,
+                           ChunkType::Font,    ChunkType::Endscreen,       ChunkType::Demo,
+                           ChunkType::Null,    ChunkType::ImageDimensions, ChunkType::Tiles};
 
 } // namespace
 
@@ -30,6 +31,8 @@ const char* chunkTypeWord(ChunkType type)
         return "Demo";
     case ChunkType::Null:
         return "Null";
+    case ChunkType::Tiles:
+        return "Tiles";
     case ChunkType::None:
         break;
     }

@@ -5,10 +5,10 @@
 namespace wolf::graph {
 
 // The type a list line names; None for a line without type text.
-enum class ChunkType { None, ImageDimensions, Font, Picture, Endscreen, Palette, Text, Demo, Null };
+enum class ChunkType { None, ImageDimensions, Font, Picture, Endscreen, Palette, Text, Demo, Null, Tiles };
 
 // Found by the type's word in the line ("Picture", "Palette", "Text",
-// "Font", "Endscreen", "Demo", "Null"); the picture table's line
+// "Font", "Endscreen", "Demo", "Null", "Tiles"); the picture table's line
 // "*Image   Dimensions" by "Image".
 ChunkType chunkTypeOf(const std::string& line);
 

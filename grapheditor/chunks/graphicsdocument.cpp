@@ -26,7 +26,7 @@ void GraphicsDocument::rebuild(const RebuildProgress& progress)
 
 Bytes GraphicsDocument::decode(int chunk) const
 {
-    Bytes decoded = decoder_->decode(file_->chunkBits(chunk));
+    Bytes decoded = decoder_->decode(catalog_->chunkBits(*file_, chunk));
     workFiles_.writeDecodeFile(decoded);
     return decoded;
 }
@@ -34,7 +34,8 @@ Bytes GraphicsDocument::decode(int chunk) const
 bool GraphicsDocument::store(int chunk, std::span<const std::uint8_t> data, bool newEndscreen, Prompts& prompts)
 {
     writeFileAtomic(workFiles_.importFile(), data);
-    const auto files = storeChunk(*file_, catalog_->pictures(), codes_, chunk, data, newEndscreen, prompts);
+    const auto files =
+        storeChunk(*file_, catalog_->pictures(), codes_, chunk, data, newEndscreen, prompts, catalog_->tiles());
     if (!files) {
         return false;
     }

@@ -17,10 +17,14 @@ struct ChunkBits {
     std::int32_t lengthValue = 0;
     // The file named in errors.
     std::filesystem::path file;
+    // Above 0 for a chunk without a length field whose size the game knows
+    // (the 8×8 tiles): its d bytes, from the first, expand to exactly this
+    // many bytes, or to fewer when its bits run out first.
+    std::int64_t knownLength = 0;
 
     // The length field counts when 0 < E ≤ 8 × d; otherwise the four bytes
     // are part of the compressed data.
-    bool lengthFieldValid() const { return lengthValue > 0 && lengthValue <= 8 * span; }
+    bool lengthFieldValid() const { return knownLength == 0 && lengthValue > 0 && lengthValue <= 8 * span; }
 };
 
 } // namespace wolf::graph

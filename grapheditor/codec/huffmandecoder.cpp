@@ -44,8 +44,10 @@ HuffmanDecoder::HuffmanDecoder(const HuffmanTree& tree)
 Bytes HuffmanDecoder::decode(const ChunkBits& chunk) const
 {
     const std::size_t start = chunk.lengthFieldValid() ? 4 : 0;
-    const std::int64_t wanted = chunk.lengthValue;
-    const std::int64_t lastFetch = chunk.span - 1; // stop once j reaches it
+    const bool known = chunk.knownLength > 0;
+    const std::int64_t wanted = known ? chunk.knownLength : chunk.lengthValue;
+    // Stop once j reaches it: a chunk of known length may use all d bytes.
+    const std::int64_t lastFetch = known ? chunk.span : chunk.span - 1;
     if (start >= chunk.bytes.size()) {
         bitsRanOut(chunk);
     }
@@ -90,6 +92,10 @@ Bytes HuffmanDecoder::decode(const ChunkBits& chunk) const
         }
         next = step.next;
         ++j;
+        if (known && j >= lastFetch) {
+            out.resize(count);
+            return out;
+        }
         if (j >= fetchable) {
             bitsRanOut(chunk);
         }

@@ -36,4 +36,17 @@ Bytes huffmanEncode(const CodeTable& codes, std::span<const std::uint8_t> input)
     return out;
 }
 
+Bytes huffmanEncodeChunk(const CodeTable& codes, std::span<const std::uint8_t> input)
+{
+    Bytes out = huffmanEncode(codes, input);
+    std::int64_t bits = 0;
+    for (const std::uint8_t value : input) {
+        bits += codes.length(value);
+    }
+    if (bits > 0 && bits % 8 == 0) {
+        out.push_back(0);
+    }
+    return out;
+}
+
 } // namespace wolf::graph

@@ -14,4 +14,10 @@ namespace wolf::graph {
 // with a code too long to pack.
 Bytes huffmanEncode(const CodeTable& codes, std::span<const std::uint8_t> input);
 
+// The stream as a chunk of the graphics file stores it: one zero byte more
+// when the codes end exactly on a byte boundary, because the game's expander
+// (in its common SDL port) fetches the byte after the last one it used
+// before it checks for the end.
+Bytes huffmanEncodeChunk(const CodeTable& codes, std::span<const std::uint8_t> input);
+
 } // namespace wolf::graph

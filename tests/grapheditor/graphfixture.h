@@ -35,7 +35,7 @@ struct GraphFixture {
             ByteWriter field;
             field.u32(static_cast<std::uint32_t>(chunk.size()));
             graph.insert(graph.end(), field.bytes().begin(), field.bytes().end());
-            const Bytes packed = huffmanEncode(codes, chunk);
+            const Bytes packed = huffmanEncodeChunk(codes, chunk);
             graph.insert(graph.end(), packed.begin(), packed.end());
         }
         offsets.push_back(static_cast<std::uint32_t>(graph.size()));

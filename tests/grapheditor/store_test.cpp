@@ -60,8 +60,8 @@ TEST(StoreChunk, SameSizeKeepsEveryByteLongerMovesLaterOffsets)
 
     // Grow chunk 5's compressed size by exactly 10 bytes with its cheapest byte.
     Bytes longer = chunks[5];
-    const std::size_t target = huffmanEncode(fixture.codes, chunks[5]).size() + 10;
-    while (huffmanEncode(fixture.codes, longer).size() < target) {
+    const std::size_t target = huffmanEncodeChunk(fixture.codes, chunks[5]).size() + 10;
+    while (huffmanEncodeChunk(fixture.codes, longer).size() < target) {
         longer.push_back('x');
     }
     const auto grown = storeChunk(file, sizes(fixture), fixture.codes, 5, longer, false, prompts);
@@ -106,7 +106,7 @@ TEST(StoreChunk, QuestionsAnsweredNoChangeNothing)
     for (auto& b : huge) {
         b = static_cast<std::uint8_t>(random());
     }
-    const auto compressed = huffmanEncode(fixture.codes, huge).size();
+    const auto compressed = huffmanEncodeChunk(fixture.codes, huge).size();
     wolf::test::ScriptedDialogs prompts;
     prompts.expectAsk(MessageKind::Error,
                       "Compressed size is " + std::to_string(compressed) + " Bytes, more than 65536. Continue?", false);
@@ -133,7 +133,7 @@ TEST(StoreChunk, IntoAnEmptyChunkInsertedAfterTheLast)
     EXPECT_EQ(file.span(last + 1), 0);
 
     const Bytes added = filled(100, 'x');
-    const auto packed = static_cast<std::uint32_t>(huffmanEncode(fixture.codes, added).size());
+    const auto packed = static_cast<std::uint32_t>(huffmanEncodeChunk(fixture.codes, added).size());
     wolf::test::ScriptedDialogs prompts;
     const auto stored = storeChunk(file, sizes(fixture), fixture.codes, last + 1, added, false, prompts);
     ASSERT_TRUE(stored);

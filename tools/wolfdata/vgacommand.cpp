@@ -9,6 +9,7 @@
 #include "grapheditor/chunks/pictureimport.h"
 #include "grapheditor/chunks/planarpicture.h"
 #include "grapheditor/chunks/textchunk.h"
+#include "grapheditor/chunks/tilechunk.h"
 #include "grapheditor/codec/codetable.h"
 #include "grapheditor/codec/huffmandecoder.h"
 #include "grapheditor/codec/huffmantree.h"
@@ -18,6 +19,8 @@
 #include "common/palettefile.h"
 #include "common/ui/qimages.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <iostream>
@@ -51,7 +54,7 @@ struct OpenedGraphics {
         return {std::move(file), std::move(tree), std::move(decoder), std::move(catalog)};
     }
 
-    Bytes decode(int chunk) const { return decoder.decode(file.chunkBits(chunk)); }
+    Bytes decode(int chunk) const { return decoder.decode(catalog.chunkBits(file, chunk)); }
 };
 
 // Messages go to the output; questions are answered by --yes.
@@ -127,6 +130,11 @@ int exportAll(const Arguments& arguments, std::ostream& out, std::ostream& err)
             writeFileAtomic(target, pictureToBmp(planarToPicture(decoded, size, graphics.file.graphPath()), palette));
         } else if (type == ChunkType::Palette) {
             writePaletteFile(target, paletteFromChunk(decoded, graphics.file.graphPath()), PaletteFormat::JascPal);
+        } else if (type == ChunkType::Tiles) {
+            // The decoded bytes, and the tiles side by side as a picture.
+            writeFileAtomic(target, decoded);
+            const IndexedImage tiles = tilesToPicture(decoded, catalog.tiles().count, graphics.file.graphPath());
+            writeFileAtomic(fs::path(target).replace_extension(".bmp"), pictureToBmp(tiles, palette));
         } else if (type == ChunkType::Text) {
             const std::string text = chunkText(decoded, catalog.lengthValue(k), graphics.file.span(k));
             writeFileAtomic(target, Bytes(text.begin(), text.end()));
@@ -157,6 +165,29 @@ std::optional<Bytes> importData(OpenedGraphics& graphics, std::vector<PictureSiz
     }
     case ChunkType::Palette:
         return paletteToChunk(readPaletteFile(input));
+    case ChunkType::Tiles: {
+        // A picture of the tiles side by side, or the raw tile bytes.
+        std::string extension = input.extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != ".bmp" && extension != ".png") {
+            return readFile(input);
+        }
+        const PictureSize size{tileSide * catalog.tiles().count, tileSide};
+        const auto import = importPicture(loadPicture(input), choosePalette(palettePath, catalog.spear()),
+                                          CodeTable(graphics.tree), std::nullopt, prompts);
+        if (!import) {
+            return std::nullopt;
+        }
+        if (import->size() != size) {
+            prompts.tell(MessageKind::Error,
+                         "The tiles picture must be " + std::to_string(size.width) + " x " + std::to_string(size.height)
+                             + " pixels (" + std::to_string(catalog.tiles().count) + " tiles of 8 x 8 side by side)");
+            return std::nullopt;
+        }
+        (void)writePictureImport(*import, prompts); // says when colours were adjusted, as for pictures
+        return pictureToTiles(import->picture);
+    }
     default:
         // Texts too: the file's bytes as they stand, so an exported text
         // comes back unchanged.
@@ -201,7 +232,8 @@ int replace(const Arguments& arguments, std::ostream& out, std::ostream& err)
         err << "wolfdata: nothing replaced\n";
         return 1;
     }
-    const auto stored = storeChunk(graphics.file, pictures, CodeTable(graphics.tree), chunk, *data, false, prompts);
+    const auto stored = storeChunk(graphics.file, pictures, CodeTable(graphics.tree), chunk, *data, false, prompts,
+                                   graphics.catalog.tiles());
     if (!stored) {
         err << "wolfdata: nothing replaced\n";
         return 1;

@@ -166,7 +166,7 @@ void writeSampleGraphics(const SampleGameOptions& options)
     for (const Bytes& chunk : chunks) {
         offsets.push_back(static_cast<std::uint32_t>(graphics.size()));
         graphics.u32(static_cast<std::uint32_t>(chunk.size()));
-        graphics.append(graph::huffmanEncode(codes, chunk));
+        graphics.append(graph::huffmanEncodeChunk(codes, chunk));
     }
     offsets.push_back(static_cast<std::uint32_t>(graphics.size()));
 
