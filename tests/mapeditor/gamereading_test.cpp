@@ -11,27 +11,6 @@ namespace wolf::maps {
 
 namespace {
 
-// Width, height and every plane's words of each level, as the editor reads them.
-std::vector<std::vector<std::uint16_t>> editorLevels(const MapFile& map)
-{
-    std::vector<std::vector<std::uint16_t>> levels;
-    for (int list = 0; list < map.levelCount(); ++list) {
-        LevelBuffer buffer;
-        map.store().load(map.store().filePositionOf(list), buffer, {});
-        std::vector<std::uint16_t> cells{static_cast<std::uint16_t>(buffer.width()),
-                                         static_cast<std::uint16_t>(buffer.height())};
-        for (int p = 0; p < buffer.planes(); ++p) {
-            for (int y = 0; y < buffer.height(); ++y) {
-                for (int x = 0; x < buffer.width(); ++x) {
-                    cells.push_back(buffer.cell(p, x, y));
-                }
-            }
-        }
-        levels.push_back(std::move(cells));
-    }
-    return levels;
-}
-
 // Words the game's two passes would misread if they were written plainly:
 // high bytes 0xA7 and 0xA8 (Carmack pointers) and the RLEW tag, single and in runs.
 void putAwkwardWords(LevelBuffer& buffer)
@@ -74,7 +53,7 @@ TEST(GameReading, AwkwardWordsSurviveEveryFormAsTheGameReadsIt)
         map->store().load(1, buffer, {});
         putAwkwardWords(buffer);
         map->store().store(1, buffer, 64, 64);
-        const auto expected = editorLevels(*map);
+        const auto expected = test::levelWords(*map);
         ASSERT_EQ(expected[1][2 + 20 * 64 + 20], 0xABCD);
 
         const auto compressions = layout == Layout::Gamemaps
@@ -91,7 +70,7 @@ TEST(GameReading, AwkwardWordsSurviveEveryFormAsTheGameReadsIt)
             for (const std::uint32_t seed : {1u, 77u, 2026u}) {
                 const auto saved = openWithSeed(savedPath, seed);
                 ASSERT_TRUE(saved) << form;
-                EXPECT_EQ(editorLevels(*saved), expected) << form << " seed " << seed;
+                EXPECT_EQ(test::levelWords(*saved), expected) << form << " seed " << seed;
             }
         }
         // MAPTEMP has no Carmack pass: its RLEW form is the work form itself.

@@ -90,4 +90,24 @@ maps::OpenResult openMap(const std::filesystem::path& path, std::uint32_t seed)
     return result;
 }
 
+std::vector<std::vector<std::uint16_t>> levelWords(const maps::MapFile& map)
+{
+    std::vector<std::vector<std::uint16_t>> levels;
+    for (int list = 0; list < map.levelCount(); ++list) {
+        maps::LevelBuffer buffer;
+        map.store().load(map.store().filePositionOf(list), buffer, {});
+        std::vector<std::uint16_t> cells{static_cast<std::uint16_t>(buffer.width()),
+                                         static_cast<std::uint16_t>(buffer.height())};
+        for (int p = 0; p < buffer.planes(); ++p) {
+            for (int y = 0; y < buffer.height(); ++y) {
+                for (int x = 0; x < buffer.width(); ++x) {
+                    cells.push_back(buffer.cell(p, x, y));
+                }
+            }
+        }
+        levels.push_back(std::move(cells));
+    }
+    return levels;
+}
+
 } // namespace wolf::test

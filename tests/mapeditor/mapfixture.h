@@ -41,4 +41,7 @@ FixtureMap uncompressedMap(Layout layout, const std::vector<FixtureLevel>& level
 // fails when the file does not open.
 maps::OpenResult openMap(const std::filesystem::path& path, std::uint32_t seed);
 
+// Per level in list order: width, height, then every plane's codes row by row.
+std::vector<std::vector<std::uint16_t>> levelWords(const maps::MapFile& map);
+
 } // namespace wolf::test

@@ -33,26 +33,6 @@ std::unique_ptr<MapFile> openPath(const std::filesystem::path& path)
     return std::move(result.file);
 }
 
-std::vector<std::vector<std::uint16_t>> allCells(const MapFile& map)
-{
-    std::vector<std::vector<std::uint16_t>> levels;
-    for (int list = 0; list < map.levelCount(); ++list) {
-        LevelBuffer buffer;
-        map.store().load(map.store().filePositionOf(list), buffer, {});
-        std::vector<std::uint16_t> cells{static_cast<std::uint16_t>(buffer.width()),
-                                         static_cast<std::uint16_t>(buffer.height())};
-        for (int p = 0; p < buffer.planes(); ++p) {
-            for (int y = 0; y < buffer.height(); ++y) {
-                for (int x = 0; x < buffer.width(); ++x) {
-                    cells.push_back(buffer.cell(p, x, y));
-                }
-            }
-        }
-        levels.push_back(std::move(cells));
-    }
-    return levels;
-}
-
 } // namespace
 
 TEST(RealMaps, SavedInEveryCompressionTheLevelsStayTheSame)
@@ -67,7 +47,7 @@ TEST(RealMaps, SavedInEveryCompressionTheLevelsStayTheSame)
     ASSERT_EQ(original->levelCount(), 10);
     EXPECT_EQ(original->store().listEntry(0), "   1 Wolf1 Map1");
     EXPECT_EQ(nameGameType(false, 10, false).name, "Wolfenstein 1.4 SW");
-    const auto expected = allCells(*original);
+    const auto expected = test::levelWords(*original);
 
     for (const Compression compression : {Compression::None, Compression::Rlew, Compression::Carmack}) {
         test::TempFolder out;
@@ -75,7 +55,7 @@ TEST(RealMaps, SavedInEveryCompressionTheLevelsStayTheSame)
         out.write("MAPHEAD.WL1", files.maphead);
         const auto saved = openPath(out.write("GAMEMAPS.WL1", files.map));
         EXPECT_EQ(saved->sourceCompression(), compression) << compressionKey(compression);
-        EXPECT_EQ(allCells(*saved), expected) << compressionKey(compression);
+        EXPECT_EQ(test::levelWords(*saved), expected) << compressionKey(compression);
         // And as the game reads them: Carmack expand, then RLEW expand.
         EXPECT_EQ(test::GameMapReader(files.map, Layout::Gamemaps).levels(files.maphead), expected)
             << compressionKey(compression);
