@@ -98,20 +98,26 @@ LevelCountResult changeLevelCount(const MapFile& map, const LevelCountChange& ch
         return {};
     }
 
-    const Bytes& work = store.bytes();
+    // The work file's levels as the game reads them: a GAMEMAPS file gets its
+    // planes escaped for the game's Carmack pass, as an "rlew" save does.
+    std::vector<std::size_t> gameOffsets;
+    const Bytes work = map.isMaptemp() ? store.bytes() : store.convertAll(PlaneMode::CopyForGame, false, gameOffsets);
+    const auto headerAt = [&](int filePosition) {
+        return map.isMaptemp() ? store.headerOffset(filePosition) : gameOffsets[static_cast<std::size_t>(filePosition)];
+    };
     ByteWriter head;
     head.u16(rlewTag);
     Bytes maps;
     if (n < c) {
         for (int list = 0; list < n; ++list) {
-            appendOffset(head, store.headerOffset(store.filePositionOf(list)));
+            appendOffset(head, headerAt(store.filePositionOf(list)));
         }
-        const std::size_t last = store.headerOffset(n - 1);
-        const std::size_t end = map.isMaptemp() ? store.headerOffset(n) : last + LevelHeader::size + idTag.size();
+        const std::size_t last = headerAt(n - 1);
+        const std::size_t end = map.isMaptemp() ? headerAt(n) : last + LevelHeader::size + idTag.size();
         maps.assign(work.begin(), work.begin() + static_cast<std::ptrdiff_t>(std::min(end, work.size())));
     } else {
-        for (const std::int32_t offset : store.listOrderOffsets()) {
-            appendOffset(head, static_cast<std::size_t>(offset));
+        for (int list = 0; list < c; ++list) {
+            appendOffset(head, headerAt(store.filePositionOf(list)));
         }
         maps = work;
         const std::size_t length = emptyLevelRecordLength(store.layout(), change.planes);

@@ -96,15 +96,6 @@ int LevelStore::listPositionOf(int filePosition) const
     return fileToList_.at(static_cast<std::size_t>(filePosition));
 }
 
-std::vector<std::int32_t> LevelStore::listOrderOffsets() const
-{
-    std::vector<std::int32_t> offsets;
-    for (const int file : listToFile_) {
-        offsets.push_back(static_cast<std::int32_t>(headerOffsets_[static_cast<std::size_t>(file)]));
-    }
-    return offsets;
-}
-
 const std::string& LevelStore::name(int listPosition) const
 {
     return names_.at(static_cast<std::size_t>(listPosition));

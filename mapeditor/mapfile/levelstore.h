@@ -54,8 +54,6 @@ public:
 
     int filePositionOf(int listPosition) const;
     int listPositionOf(int filePosition) const;
-    // Header offsets in level list order, as MAPHEAD lists them.
-    std::vector<std::int32_t> listOrderOffsets() const;
     // Words of MAPHEAD on saving: the tag and two per entry.
     int mapheadWordCount() const { return mapheadWords_; }
 

@@ -1,3 +1,4 @@
+#include "gamemapreader.h"
 #include "mapfixture.h"
 
 #include "mapeditor/mapfile/levelcount.h"
@@ -50,6 +51,36 @@ struct Game {
 };
 
 } // namespace
+
+// The rewritten GAMEMAPS must read as the game reads it (Carmack, then RLEW
+// expand), also for words the game's passes would take for codes.
+TEST(LevelCount, RewrittenLevelsReadAsTheGameReadsThem)
+{
+    for (const int levels : {1, 3}) {
+        Game game(2);
+        const auto map = openPath(game.map);
+        LevelBuffer buffer;
+        map->store().load(0, buffer, {});
+        for (int p = 0; p < 3; ++p) {
+            buffer.setCell(p, 1, 1, static_cast<std::uint16_t>(0xA700 + p));
+            buffer.setCell(p, 2, 1, 0xA8FF);
+            buffer.setCell(p, 3, 3, 0xABCD);
+        }
+        map->store().store(0, buffer, 16, 16);
+        test::ScriptedDialogs questions;
+        questions.expectAsk(MessageKind::Information, usually, true)
+            .expectAsk(MessageKind::Confirmation, "No backup. Create one?", false)
+            .expectAsk(MessageKind::Confirmation, "Rename game files to *.WL0 ?", false);
+        ASSERT_TRUE(changeLevelCount(*map, {levels, 64, 64, 3}, game.folder / "work", questions).changed);
+        const auto gameLevels =
+            test::GameMapReader(readFile(game.map), Layout::Gamemaps).levels(readFile(game.folder / "MAPHEAD.WL6"));
+        ASSERT_EQ(gameLevels.size(), static_cast<std::size_t>(levels));
+        const auto expected = test::levelWords(*map);
+        for (std::size_t k = 0; k < std::min<std::size_t>(2, gameLevels.size()); ++k) {
+            EXPECT_EQ(gameLevels[k], expected[k]) << levels << " levels, level " << k;
+        }
+    }
+}
 
 TEST(LevelCount, FewerLevelsKeepTheFirstOnesAndOfferTheNewExtension)
 {
