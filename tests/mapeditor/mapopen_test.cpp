@@ -93,6 +93,26 @@ TEST(MapOpen, ReadsAnUncompressedMapThroughItsMaphead)
     }
 }
 
+TEST(MapOpen, TheFileNameAloneDecidesTheLayout)
+{
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder / "maptemp");
+    const std::vector levels{test::roomsLevel("Under maptemp", 1)};
+    const auto gamemaps = test::uncompressedMap(Layout::Gamemaps, levels);
+    folder.write("maptemp/MAPHEAD.WL6", gamemaps.maphead());
+    const Opened inFolder = openMap(folder.write("maptemp/GAMEMAPS.WL6", gamemaps.map));
+    ASSERT_TRUE(inFolder.result.file);
+    EXPECT_FALSE(inFolder.result.file->isMaptemp());
+    expectLevelMatches(*inFolder.result.file, 0, levels[0]);
+
+    const auto maptemp = test::uncompressedMap(Layout::Maptemp, levels);
+    folder.write("MAPHEAD.WL1", maptemp.maphead());
+    const Opened byName = openMap(folder.write("maptemp.wl1", maptemp.map));
+    ASSERT_TRUE(byName.result.file);
+    EXPECT_TRUE(byName.result.file->isMaptemp());
+    expectLevelMatches(*byName.result.file, 0, levels[0]);
+}
+
 TEST(MapOpen, ListOrderFollowsMapheadAndFileOrderTheOffsets)
 {
     test::TempFolder folder;
