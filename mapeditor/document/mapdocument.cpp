@@ -1,5 +1,7 @@
 #include "mapdocument.h"
 
+#include "mapdocumenttexts.h"
+
 #include "mapeditor/mapfile/maptexts.h"
 
 #include "common/backup.h"
@@ -25,10 +27,8 @@ MapDocument::~MapDocument()
 
 bool MapDocument::open(const std::filesystem::path& mapPath)
 {
-    const bool ignoreFloors = level_.ignoreFloors;
-    level_.ignoreFloors = false;
-    if (!reopen(mapPath)) {
-        level_.ignoreFloors = ignoreFloors;
+    // Opening a map file turns ignoring floors off; a failed opening keeps it.
+    if (!reopen(mapPath, false)) {
         return false;
     }
     if (workspace_.log) {
@@ -37,7 +37,7 @@ bool MapDocument::open(const std::filesystem::path& mapPath)
     return true;
 }
 
-bool MapDocument::reopen(const std::filesystem::path& mapPath)
+bool MapDocument::reopen(const std::filesystem::path& mapPath, bool keepIgnoreFloors)
 {
     OpenHooks hooks{random_, askLevelSize, progress};
     OpenResult opened = MapFile::open(mapPath, hooks);
@@ -45,20 +45,31 @@ bool MapDocument::reopen(const std::filesystem::path& mapPath)
         prompts_.tell(MessageKind::Error, opened.fatalMessage);
         return false;
     }
+    // Everything that can fail happens before the document changes.
+    auto level = std::make_unique<LevelBuffer>();
+    level->ignoreFloors = keepIgnoreFloors && level_.ignoreFloors;
+    const int first = opened.file->store().filePositionOf(0);
+    const LoadReport report = opened.file->store().load(first, *level, LoadOptions{definitionsDefineFloorRange, true});
     if (!workspace_.workFile.empty()) {
         opened.file->store().attachWorkFile(workspace_.workFile);
     }
     map_ = std::move(opened.file);
+    level_ = std::move(*level);
     panelMessage_ = opened.panelMessage;
     spear_ = looksLikeSpear(map_->levelCount());
-    load(map_->store().filePositionOf(0), true);
     storeChanges_ = 0;
+    loaded(first, report);
     return true;
 }
 
-void MapDocument::load(int filePosition, bool afterOpening)
+void MapDocument::load(int filePosition)
 {
-    lastLoad_ = map_->store().load(filePosition, level_, LoadOptions{definitionsDefineFloorRange, afterOpening});
+    loaded(filePosition, map_->store().load(filePosition, level_, LoadOptions{definitionsDefineFloorRange, false}));
+}
+
+void MapDocument::loaded(int filePosition, const LoadReport& report)
+{
+    lastLoad_ = report;
     currentFile_ = filePosition;
     loadedTitle_ = title();
     forgetLevelChanges();
@@ -95,7 +106,7 @@ void MapDocument::chooseLevel(int listPosition)
             map_->store().setName(currentListPosition(), loadedTitle_);
         }
     }
-    load(chosen, false);
+    load(chosen);
 }
 
 LevelBuffer& MapDocument::beginChange()
@@ -175,6 +186,22 @@ bool MapDocument::toggleIgnoreFloors()
     return level_.ignoreFloors && save();
 }
 
+bool MapDocument::workWithFloors()
+{
+    if (!prompts_.ask(MessageKind::Confirmation, texts::workWithFloors)) {
+        return false;
+    }
+    load(currentFile_);
+    level_.floorsPresent = true;
+    level_.ignoreFloors = false;
+    return true;
+}
+
+void MapDocument::saveLevelList(const std::filesystem::path& path) const
+{
+    writeLinesAtomic(path, savedLevelList(caption(), map_->store()));
+}
+
 bool MapDocument::canRestore() const
 {
     return isOpen() && hasBackup(map_->path());
@@ -192,7 +219,7 @@ bool MapDocument::restore()
         return false;
     }
     // The backups stay when the restored files cannot be read.
-    if (!reopen(mapPath)) {
+    if (!reopen(mapPath, true)) {
         return false;
     }
     log(finishRestore(mapPath, mapheadPath, description, prompts_));
@@ -202,7 +229,7 @@ bool MapDocument::restore()
 void MapDocument::resizeLevel(int width, int height)
 {
     log(map_->store().store(currentFile_, level_, width, height));
-    load(currentFile_, false);
+    load(currentFile_);
     // Stored already: it stays unsaved even when the level is left unkept.
     ++storeChanges_;
     ++levelChanges_;
@@ -211,7 +238,7 @@ void MapDocument::resizeLevel(int width, int height)
 bool MapDocument::changeLevelCount(const LevelCountChange& change)
 {
     const LevelCountResult result = maps::changeLevelCount(*map_, change, workspace_.folder, prompts_);
-    return result.changed && reopen(result.mapPath);
+    return result.changed && reopen(result.mapPath, true);
 }
 
 void MapDocument::log(const std::string& entry) const

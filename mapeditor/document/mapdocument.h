@@ -114,6 +114,14 @@ public:
     bool ignoresFloors() const { return level_.ignoreFloors; }
     [[nodiscard]] bool toggleIgnoreFloors();
 
+    // Button SB6: asks "Do you want to work with floor/ceiling structures?";
+    // Yes reloads the level from the level store with its floors and
+    // ceilings and stops ignoring them.
+    [[nodiscard]] bool workWithFloors();
+
+    // "Save level list": the caption, an empty line and the level list.
+    void saveLevelList(const std::filesystem::path& path) const;
+
     bool canRestore() const;
     // "Restore": copies both backups back, re-opens the map file, offers to
     // delete the backups. UNDO is off afterwards and nothing is unsaved.
@@ -127,8 +135,9 @@ public:
     [[nodiscard]] bool changeLevelCount(const LevelCountChange& change);
 
 private:
-    bool reopen(const std::filesystem::path& mapPath);
-    void load(int filePosition, bool afterOpening);
+    bool reopen(const std::filesystem::path& mapPath, bool keepIgnoreFloors);
+    void load(int filePosition);
+    void loaded(int filePosition, const LoadReport& report);
     void forgetLevelChanges();
     void log(const std::string& entry) const;
 

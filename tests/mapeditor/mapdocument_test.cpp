@@ -64,7 +64,10 @@ TEST(MapDocument, OpensTheMapAndListsItsLevels)
     EXPECT_EQ(document.caption(), game.mapPath.string() + " - Wolfenstein 1.4  type");
     EXPECT_EQ(levelListLines(document.map().store()),
               (std::vector<std::string>{"   1 Wolf1 Map1", "   2 Second", "   3 Third"}));
-    EXPECT_EQ(savedLevelList(document.caption(), document.map().store()).size(), 5u);
+    document.saveLevelList(game.folder / "levels.txt");
+    EXPECT_EQ(readLines(game.folder / "levels.txt"),
+              (std::vector<std::string>{document.caption() + " - Level List:", "", "   1 Wolf1 Map1", "   2 Second",
+                                        "   3 Third"}));
     EXPECT_EQ(fileInformation(document.map(), 3, {"", "wolf3d.def", "wolfenstein.pal", "normal.inf"}).front(),
               game.mapPath.string() + ", 3 planes, no compression, "
                   + std::to_string(std::filesystem::file_size(game.mapPath)) + " bytes");

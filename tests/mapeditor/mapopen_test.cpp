@@ -95,22 +95,23 @@ TEST(MapOpen, ReadsAnUncompressedMapThroughItsMaphead)
 
 TEST(MapOpen, TheFileNameAloneDecidesTheLayout)
 {
+    struct Case {
+        const char* map;
+        const char* maphead;
+        Layout layout;
+    };
     test::TempFolder folder;
     std::filesystem::create_directories(folder / "maptemp");
     const std::vector levels{test::roomsLevel("Under maptemp", 1)};
-    const auto gamemaps = test::uncompressedMap(Layout::Gamemaps, levels);
-    folder.write("maptemp/MAPHEAD.WL6", gamemaps.maphead());
-    const Opened inFolder = openMap(folder.write("maptemp/GAMEMAPS.WL6", gamemaps.map));
-    ASSERT_TRUE(inFolder.result.file);
-    EXPECT_FALSE(inFolder.result.file->isMaptemp());
-    expectLevelMatches(*inFolder.result.file, 0, levels[0]);
-
-    const auto maptemp = test::uncompressedMap(Layout::Maptemp, levels);
-    folder.write("MAPHEAD.WL1", maptemp.maphead());
-    const Opened byName = openMap(folder.write("maptemp.wl1", maptemp.map));
-    ASSERT_TRUE(byName.result.file);
-    EXPECT_TRUE(byName.result.file->isMaptemp());
-    expectLevelMatches(*byName.result.file, 0, levels[0]);
+    for (const Case& c : {Case{"maptemp/GAMEMAPS.WL6", "maptemp/MAPHEAD.WL6", Layout::Gamemaps},
+                          Case{"maptemp.wl1", "MAPHEAD.WL1", Layout::Maptemp}}) {
+        const auto fixture = test::uncompressedMap(c.layout, levels);
+        folder.write(c.maphead, fixture.maphead());
+        const Opened opened = openMap(folder.write(c.map, fixture.map));
+        ASSERT_TRUE(opened.result.file) << c.map;
+        EXPECT_EQ(opened.result.file->isMaptemp(), c.layout == Layout::Maptemp) << c.map;
+        expectLevelMatches(*opened.result.file, 0, levels[0]);
+    }
 }
 
 TEST(MapOpen, ListOrderFollowsMapheadAndFileOrderTheOffsets)
