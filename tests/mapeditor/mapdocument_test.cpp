@@ -5,6 +5,7 @@
 #include "mapeditor/document/mapdocumenttexts.h"
 
 #include "common/backup.h"
+#include "common/error.h"
 #include "common/files.h"
 
 #include "support/fakes.h"
@@ -182,6 +183,22 @@ TEST(MapDocument, UndoGoesBackOneChangeAndNeverBelowOneAfterASave)
     EXPECT_TRUE(document.hasUnsavedChanges());
     game.prompts.expectConfirm("Close without saving?", false);
     EXPECT_FALSE(document.confirmDiscard());
+    EXPECT_TRUE(game.prompts.done());
+}
+
+TEST(MapDocument, AFailedSaveLeavesTheChangesUnsaved)
+{
+    Game game;
+    MapDocument document(game.workspace(), game.prompts, game.random);
+    ASSERT_TRUE(game.open(document));
+    document.beginChange().setCell(0, 0, 0, 90);
+    // The map file cannot be replaced: a folder stands in its place.
+    std::filesystem::remove(game.mapPath);
+    std::filesystem::create_directories(game.mapPath / "inside");
+    game.prompts.expectConfirm(saveNow, true).expectConfirm("No backup. Create one?", false);
+    EXPECT_THROW((void)document.save(), FileError);
+    EXPECT_TRUE(document.hasUnsavedChanges());
+    EXPECT_EQ(readFile(game.folder / "map0"), document.map().store().bytes());
     EXPECT_TRUE(game.prompts.done());
 }
 
