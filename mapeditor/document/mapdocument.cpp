@@ -226,13 +226,17 @@ bool MapDocument::restore()
     return true;
 }
 
-void MapDocument::resizeLevel(int width, int height)
+bool MapDocument::resizeLevel(int width, int height)
 {
+    if (!prompts_.ask(MessageKind::Confirmation, texts::keepResize)) {
+        return false;
+    }
     log(map_->store().store(currentFile_, level_, width, height));
     load(currentFile_);
     // Stored already: it stays unsaved even when the level is left unkept.
     ++storeChanges_;
     ++levelChanges_;
+    return true;
 }
 
 bool MapDocument::changeLevelCount(const LevelCountChange& change)

@@ -127,9 +127,10 @@ public:
     // delete the backups. UNDO is off afterwards and nothing is unsaved.
     [[nodiscard]] bool restore();
 
-    // Resizing the current level (after "Keep the changes?" is answered Yes
-    // by the caller): stores it at the new size, reloads it, counts a change.
-    void resizeLevel(int width, int height);
+    // Resizing the current level, shown at the new size by the caller first:
+    // asks "Keep the changes?"; Yes stores it at the new size (cells inside
+    // both sizes kept, added ones 0), reloads it and counts a change.
+    [[nodiscard]] bool resizeLevel(int width, int height);
     // Changing the number of levels: rebuilds the game files and re-opens the
     // map file (renamed when the user agreed). False when nothing changed.
     [[nodiscard]] bool changeLevelCount(const LevelCountChange& change);

@@ -116,6 +116,26 @@ TEST(MapDocument, KeepTheChangesStoresTheLevelOrDiscardsItWithItsTitle)
     EXPECT_TRUE(game.prompts.done());
 }
 
+TEST(MapDocument, ResizingKeepsTheCellsInsideBothSizes)
+{
+    Game game;
+    MapDocument document(game.workspace(), game.prompts, game.random);
+    ASSERT_TRUE(game.open(document));
+    game.prompts.expectConfirm("Keep the changes?", false);
+    EXPECT_FALSE(document.resizeLevel(128, 64));
+    EXPECT_EQ(document.level().width(), 64);
+    game.prompts.expectConfirm("Keep the changes?", true);
+    ASSERT_TRUE(document.resizeLevel(128, 64));
+    EXPECT_EQ(document.level().width(), 128);
+    for (int plane = 0; plane < 3; ++plane) {
+        EXPECT_EQ(document.level().cell(plane, 63, 10), game.levels[0].code(plane, 63, 10));
+        EXPECT_EQ(document.level().cell(plane, 64, 10), 0);
+        EXPECT_EQ(document.level().cell(plane, 127, 63), 0);
+    }
+    EXPECT_EQ(document.levelChanges(), 1);
+    EXPECT_TRUE(game.prompts.done());
+}
+
 TEST(MapDocument, SavesInEachCompressionAsTheGameReadsIt)
 {
     for (const Compression compression : {Compression::None, Compression::Rlew, Compression::Carmack}) {
