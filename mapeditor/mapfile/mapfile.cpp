@@ -12,9 +12,11 @@ namespace wolf::maps {
 
 namespace {
 
+// Only the file's own name counts: a folder called "maptemp" holding a
+// GAMEMAPS file must not turn it into the older layout.
 Layout layoutOf(const std::filesystem::path& mapPath)
 {
-    std::string upper = mapPath.string();
+    std::string upper = mapPath.filename().string();
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return upper.find("MAPTEMP") != std::string::npos ? Layout::Maptemp : Layout::Gamemaps;

@@ -93,6 +93,27 @@ TEST(MapOpen, ReadsAnUncompressedMapThroughItsMaphead)
     }
 }
 
+TEST(MapOpen, TheFileNameAloneDecidesTheLayout)
+{
+    struct Case {
+        const char* map;
+        const char* maphead;
+        Layout layout;
+    };
+    test::TempFolder folder;
+    std::filesystem::create_directories(folder / "maptemp");
+    const std::vector levels{test::roomsLevel("Under maptemp", 1)};
+    for (const Case& c : {Case{"maptemp/GAMEMAPS.WL6", "maptemp/MAPHEAD.WL6", Layout::Gamemaps},
+                          Case{"maptemp.wl1", "MAPHEAD.WL1", Layout::Maptemp}}) {
+        const auto fixture = test::uncompressedMap(c.layout, levels);
+        folder.write(c.maphead, fixture.maphead());
+        const Opened opened = openMap(folder.write(c.map, fixture.map));
+        ASSERT_TRUE(opened.result.file) << c.map;
+        EXPECT_EQ(opened.result.file->isMaptemp(), c.layout == Layout::Maptemp) << c.map;
+        expectLevelMatches(*opened.result.file, 0, levels[0]);
+    }
+}
+
 TEST(MapOpen, ListOrderFollowsMapheadAndFileOrderTheOffsets)
 {
     test::TempFolder folder;

@@ -1,4 +1,5 @@
 #include "command.h"
+#include "numberargument.h"
 
 #include "common/error.h"
 
@@ -43,6 +44,9 @@ int main(int argc, char** argv)
         if (command.name == std::string_view(argv[1])) {
             try {
                 return command.run(wolf::cli::Arguments(argv + 2, argv + argc), std::cout, std::cerr);
+            } catch (const wolf::cli::ArgumentError& error) {
+                std::cerr << "wolfdata: " << error.what() << "\n";
+                return wolf::cli::usageError;
             } catch (const std::exception& error) {
                 std::cerr << "wolfdata: " << error.what() << "\n";
                 return 1;

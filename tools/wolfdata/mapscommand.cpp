@@ -1,18 +1,21 @@
 #include "command.h"
+#include "numberargument.h"
 #include "programfolder.h"
 
 #include "mapeditor/definitions/codeusage.h"
 #include "mapeditor/definitions/definitionschoice.h"
 #include "mapeditor/definitions/definitionsfile.h"
 
+#include "mapeditor/document/mapdocument.h"
+#include "mapeditor/document/mapdocumenttexts.h"
 #include "mapeditor/mapfile/lvlfile.h"
-#include "mapeditor/mapfile/mapfile.h"
-#include "mapeditor/mapfile/mapsave.h"
+#include "mapeditor/view/levelplan.h"
 
 #include "common/error.h"
 #include "common/files.h"
 #include "common/numbertext.h"
 #include "common/random.h"
+#include "common/ui/qimages.h"
 
 #include <QImage>
 
@@ -41,34 +44,61 @@ int usageFailure(std::ostream& err)
     return usageError;
 }
 
-// Opens the map file as the editor does; the panel text goes to `err`.
-std::unique_ptr<MapFile> openMap(const std::filesystem::path& path, std::ostream& err)
-{
-    SeededRandom random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    OpenHooks hooks{random, {}, {}};
-    OpenResult result = MapFile::open(path, hooks);
-    if (!result.file) {
-        throw FileError(path, result.fatalMessage);
+// Tells the document's messages on stderr and declines its questions: the
+// commands below change nothing that would ask.
+class MapsPrompts final : public Prompts {
+public:
+    explicit MapsPrompts(std::ostream& err)
+        : err_(err)
+    {
     }
-    if (!result.panelMessage.empty()) {
-        err << path.string() << ": " << result.panelMessage << "\n";
+    void tell(MessageKind, const std::string& text) override { err_ << text << "\n"; }
+    bool ask(MessageKind, const std::string& text) override
+    {
+        err_ << text << " No\n";
+        return false;
     }
-    return std::move(result.file);
-}
 
-int levelArgument(const MapFile& map, const std::string& text)
-{
-    int number = 0;
-    try {
-        number = std::stoi(text);
-    } catch (const std::exception&) {
-        number = 0;
+private:
+    std::ostream& err_;
+};
+
+// A map file opened as the editor opens it, without work files; the panel
+// text goes to `err`.
+struct OpenedMap {
+    MapsPrompts prompts;
+    SeededRandom random;
+    MapDocument document;
+
+    OpenedMap(const std::filesystem::path& path, std::ostream& err)
+        : prompts(err)
+        , random(static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()))
+        , document(MapWorkspace{}, prompts, random)
+    {
+        if (!document.open(path)) {
+            throw FileError(path, "no level found");
+        }
+        if (!document.panelMessage().empty()) {
+            err << path.string() << ": " << document.panelMessage() << "\n";
+        }
     }
+    const MapFile& map() const { return document.map(); }
+};
+
+// The list position of level N (counted from 1, in list order).
+int listPositionArgument(const MapFile& map, const std::string& text)
+{
+    const int number = numberArgument(text, "a level number");
     if (number < 1 || number > map.levelCount()) {
         throw FileError(map.path(), "there is no level " + text + " (the file has " + std::to_string(map.levelCount())
                                         + " levels, counted from 1)");
     }
-    return map.store().filePositionOf(number - 1);
+    return number - 1;
+}
+
+void chooseLevel(OpenedMap& opened, const std::string& text)
+{
+    opened.document.chooseLevel(listPositionArgument(opened.map(), text));
 }
 
 void writeSaved(const MapFile& map, const SavedFiles& files, const std::filesystem::path& outDir, std::ostream& out)
@@ -85,14 +115,15 @@ int info(const Arguments& args, std::ostream& out, std::ostream& err)
     if (args.size() != 1) {
         return usageFailure(err);
     }
-    const auto map = openMap(args[0], err);
-    const GameType type = nameGameType(looksLikeSpear(map->levelCount()), map->levelCount(), map->isMaptemp());
-    out << "Game type: " << type.name << "\n";
-    out << "Compression: " << compressionKey(map->sourceCompression()) << "\n";
-    out << "Levels: " << map->levelCount() << "\n";
-    for (int list = 0; list < map->levelCount(); ++list) {
-        const LevelHeader header = map->store().header(map->store().filePositionOf(list));
-        out << map->store().listEntry(list) << "  " << header.width << " x " << header.height << "  "
+    const OpenedMap opened(args[0], err);
+    const MapFile& map = opened.map();
+    out << "Game type: " << opened.document.gameType().name << "\n";
+    out << "Compression: " << compressionKey(map.sourceCompression()) << "\n";
+    out << "Levels: " << map.levelCount() << "\n";
+    const std::vector<std::string> entries = levelListLines(map.store());
+    for (int list = 0; list < map.levelCount(); ++list) {
+        const LevelHeader header = map.store().header(map.store().filePositionOf(list));
+        out << entries[static_cast<std::size_t>(list)] << "  " << header.width << " x " << header.height << "  "
             << header.planeCount() << " planes\n";
     }
     return 0;
@@ -133,8 +164,8 @@ int save(const Arguments& args, std::ostream& out, std::ostream& err)
     if (!mapPath || !compression || !outDir) {
         return usageFailure(err);
     }
-    const auto map = openMap(*mapPath, err);
-    writeSaved(*map, buildSavedFiles(*map, *compression, ignoreFloors), *outDir, out);
+    const OpenedMap opened(*mapPath, err);
+    writeSaved(opened.map(), opened.document.savedFiles(*compression, ignoreFloors), *outDir, out);
     return 0;
 }
 
@@ -143,10 +174,9 @@ int exportLevel(const Arguments& args, std::ostream& out, std::ostream& err)
     if (args.size() != 3) {
         return usageFailure(err);
     }
-    const auto map = openMap(args[0], err);
-    LevelBuffer buffer;
-    map->store().load(levelArgument(*map, args[1]), buffer, {});
-    writeFileAtomic(args[2], exportLevelFile(buffer));
+    OpenedMap opened(args[0], err);
+    chooseLevel(opened, args[1]);
+    writeFileAtomic(args[2], exportLevelFile(opened.document.level()));
     out << "Wrote " << args[2] << "\n";
     return 0;
 }
@@ -156,50 +186,14 @@ int importLevel(const Arguments& args, std::ostream& out, std::ostream& err)
     if (args.size() != 5 || args[3] != "--out") {
         return usageFailure(err);
     }
-    const auto map = openMap(args[0], err);
-    const int file = levelArgument(*map, args[1]);
-    LevelBuffer buffer;
-    map->store().load(file, buffer, {});
-    importLevelFile(readFile(args[2]), args[2], buffer.planes(), buffer);
-    map->store().store(file, buffer, buffer.width(), buffer.height());
-    writeSaved(*map, buildSavedFiles(*map, map->sourceCompression(), false), args[4], out);
+    OpenedMap opened(args[0], err);
+    chooseLevel(opened, args[1]);
+    const Bytes file = readFile(args[2]);
+    LevelBuffer& level = opened.document.beginChange();
+    importLevelFile(file, args[2], level.planes(), level);
+    opened.document.storeLevel();
+    writeSaved(opened.map(), opened.document.savedFiles(opened.map().sourceCompression(), false), args[4], out);
     return 0;
-}
-
-// Plane 0 as coloured tiles (walls by code, doors, floor areas), plane 1 as a
-// dot in the tile (player start, guards, other objects).
-QRgb tileColour(std::uint16_t code)
-{
-    if (code == 0) {
-        return qRgb(0, 0, 0);
-    }
-    if (code < 64) {
-        return qRgb(80 + (code * 37) % 120, 80 + (code * 53) % 100, 90 + (code * 29) % 110);
-    }
-    if (code >= 90 && code <= 101) {
-        return qRgb(200, 150, 40);
-    }
-    if (code >= 106 && code <= 143) {
-        return qRgb(40 + (code - 106) * 2, 40 + (code - 106) * 2, 48 + (code - 106) * 2);
-    }
-    return qRgb(120, 0, 120);
-}
-
-std::optional<QRgb> objectColour(std::uint16_t code)
-{
-    if (code == 0) {
-        return std::nullopt;
-    }
-    if (code >= 19 && code <= 22) {
-        return qRgb(0, 230, 0);
-    }
-    if (code >= 23 && code <= 74) {
-        return qRgb(60, 140, 255);
-    }
-    if (code >= 108) {
-        return qRgb(230, 30, 30);
-    }
-    return qRgb(255, 255, 255);
 }
 
 int render(const Arguments& args, std::ostream& out, std::ostream& err)
@@ -207,24 +201,9 @@ int render(const Arguments& args, std::ostream& out, std::ostream& err)
     if (args.size() != 3) {
         return usageFailure(err);
     }
-    const auto map = openMap(args[0], err);
-    LevelBuffer buffer;
-    map->store().load(levelArgument(*map, args[1]), buffer, {});
-    constexpr int tile = 8;
-    QImage image(buffer.width() * tile, buffer.height() * tile, QImage::Format_RGB32);
-    for (int y = 0; y < buffer.height(); ++y) {
-        for (int x = 0; x < buffer.width(); ++x) {
-            const QRgb ground = tileColour(buffer.cell(0, x, y));
-            const auto object = objectColour(buffer.cell(1, x, y));
-            for (int dy = 0; dy < tile; ++dy) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y * tile + dy));
-                for (int dx = 0; dx < tile; ++dx) {
-                    const bool dot = object && dx >= 2 && dx < tile - 2 && dy >= 2 && dy < tile - 2;
-                    line[x * tile + dx] = dot ? *object : ground;
-                }
-            }
-        }
-    }
+    OpenedMap opened(args[0], err);
+    chooseLevel(opened, args[1]);
+    const QImage image = toQImage(drawLevelPlan(opened.document.level()));
     if (!image.save(QString::fromStdString(args[2]), "PNG")) {
         throw FileError(args[2], "cannot write the picture");
     }
@@ -270,16 +249,18 @@ int codes(const Arguments& args, std::ostream& out, std::ostream& err)
     if (!mapPath) {
         return usageFailure(err);
     }
-    const auto map = openMap(*mapPath, err);
-    const Definitions definitions = definitionsFor(*map, definitionsPath);
+    OpenedMap opened(*mapPath, err);
+    const MapFile& map = opened.map();
+    const Definitions definitions = definitionsFor(map, definitionsPath);
+    const int only = level ? listPositionArgument(map, *level) : -1;
     bool undefined = false;
-    for (int list = 0; list < map->levelCount(); ++list) {
-        if (level && map->store().filePositionOf(list) != levelArgument(*map, *level)) {
+    for (int list = 0; list < map.levelCount(); ++list) {
+        if (level && list != only) {
             continue;
         }
-        LevelBuffer buffer;
-        map->store().load(map->store().filePositionOf(list), buffer, {});
-        out << map->store().listEntry(list) << "\n";
+        opened.document.chooseLevel(list);
+        const LevelBuffer& buffer = opened.document.level();
+        out << map.store().listEntry(list) << "\n";
         for (const int plane : {0, 1}) {
             std::vector<std::uint16_t> cells;
             for (int y = 0; y < buffer.height(); ++y) {

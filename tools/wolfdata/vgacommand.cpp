@@ -1,4 +1,5 @@
 #include "command.h"
+#include "numberargument.h"
 #include "programfolder.h"
 
 #include "grapheditor/chunks/bmpexport.h"
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -212,13 +212,12 @@ int replace(const Arguments& arguments, std::ostream& out, std::ostream& err)
             break;
         }
     }
-    int chunk = -1;
-    const std::string& number = arguments[2];
-    const auto parsed = std::from_chars(number.data(), number.data() + number.size(), chunk);
-    if (!outDir || parsed.ec != std::errc{} || parsed.ptr != number.data() + number.size()) {
+    if (!outDir) {
         err << vgaUsage;
         return usageError;
     }
+    const std::string& number = arguments[2];
+    const int chunk = numberArgument(number, "a chunk number");
     OpenedGraphics graphics = OpenedGraphics::open(arguments[1]);
     if (chunk < 1 || chunk >= graphics.catalog.chunkCount()) {
         err << "wolfdata: chunk " << number << " cannot be replaced: the file holds chunks 1 to "

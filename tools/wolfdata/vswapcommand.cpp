@@ -1,4 +1,5 @@
 #include "command.h"
+#include "numberargument.h"
 #include "programfolder.h"
 
 #include "common/bmpfile.h"
@@ -125,7 +126,7 @@ int replace(const Arguments& args, std::ostream& out, std::ostream& err)
         return usageError;
     }
     const PageFile file = readVswap(plain[0]);
-    const int number = std::stoi(plain[2]);
+    const int number = numberArgument(plain[2], "a " + plain[1] + " number");
     const std::filesystem::path source = plain[3];
     Bytes rebuilt;
     if (plain[1] == "sound") {

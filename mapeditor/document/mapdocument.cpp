@@ -1,0 +1,255 @@
+#include "mapdocument.h"
+
+#include "mapdocumenttexts.h"
+
+#include "mapeditor/mapfile/maptexts.h"
+
+#include "common/backup.h"
+#include "common/files.h"
+
+#include <algorithm>
+
+namespace wolf::maps {
+
+MapDocument::MapDocument(MapWorkspace workspace, Prompts& prompts, RandomSource& random)
+    : workspace_(std::move(workspace))
+    , prompts_(prompts)
+    , random_(random)
+{
+}
+
+MapDocument::~MapDocument()
+{
+    if (!workspace_.workFile.empty()) {
+        removeFileQuietly(workspace_.workFile);
+    }
+}
+
+bool MapDocument::open(const std::filesystem::path& mapPath)
+{
+    // Opening a map file turns ignoring floors off; a failed opening keeps it.
+    if (!reopen(mapPath, false)) {
+        return false;
+    }
+    if (workspace_.log) {
+        workspace_.log->startRun(mapPath);
+    }
+    return true;
+}
+
+bool MapDocument::reopen(const std::filesystem::path& mapPath, bool keepIgnoreFloors)
+{
+    OpenHooks hooks{random_, askLevelSize, progress};
+    OpenResult opened = MapFile::open(mapPath, hooks);
+    if (!opened.file) {
+        prompts_.tell(MessageKind::Error, opened.fatalMessage);
+        return false;
+    }
+    // Everything that can fail happens before the document changes.
+    auto level = std::make_unique<LevelBuffer>();
+    level->ignoreFloors = keepIgnoreFloors && level_.ignoreFloors;
+    const int first = opened.file->store().filePositionOf(0);
+    const LoadReport report = opened.file->store().load(first, *level, LoadOptions{definitionsDefineFloorRange, true});
+    if (!workspace_.workFile.empty()) {
+        opened.file->store().attachWorkFile(workspace_.workFile);
+    }
+    map_ = std::move(opened.file);
+    level_ = std::move(*level);
+    panelMessage_ = opened.panelMessage;
+    spear_ = looksLikeSpear(map_->levelCount());
+    storeChanges_ = 0;
+    loaded(first, report);
+    return true;
+}
+
+void MapDocument::load(int filePosition)
+{
+    loaded(filePosition, map_->store().load(filePosition, level_, LoadOptions{definitionsDefineFloorRange, false}));
+}
+
+void MapDocument::loaded(int filePosition, const LoadReport& report)
+{
+    lastLoad_ = report;
+    currentFile_ = filePosition;
+    loadedTitle_ = title();
+    forgetLevelChanges();
+    for (const std::string& message : lastLoad_.messages) {
+        prompts_.tell(MessageKind::Information, message);
+    }
+}
+
+void MapDocument::forgetLevelChanges()
+{
+    levelChanges_ = 0;
+    undo_.reset();
+    savedSinceUndoPoint_ = false;
+}
+
+GameType MapDocument::gameType() const
+{
+    return nameGameType(spear_, map_->levelCount(), map_->isMaptemp());
+}
+
+std::string MapDocument::caption() const
+{
+    return mapCaption(map_->path(), gameType());
+}
+
+void MapDocument::chooseLevel(int listPosition)
+{
+    const int chosen = map_->store().filePositionOf(listPosition);
+    if (levelChanges_ > 0) {
+        if (prompts_.ask(MessageKind::Confirmation, texts::keepResize)) {
+            storeLevel();
+        } else {
+            // The title is part of the discarded changes.
+            map_->store().setName(currentListPosition(), loadedTitle_);
+        }
+    }
+    load(chosen);
+}
+
+LevelBuffer& MapDocument::beginChange()
+{
+    undo_ = LevelSnapshot::take(level_, title());
+    savedSinceUndoPoint_ = false;
+    ++levelChanges_;
+    return level_;
+}
+
+void MapDocument::setTitle(const std::string& latin1)
+{
+    const std::string name = latin1.substr(0, LevelHeader::nameSize);
+    if (name == title()) {
+        return;
+    }
+    beginChange();
+    map_->store().setName(currentListPosition(), name);
+}
+
+void MapDocument::undo()
+{
+    if (!undo_) {
+        return;
+    }
+    undo_->restoreInto(level_);
+    map_->store().setName(currentListPosition(), undo_->title());
+    // After a save the level put back differs from the game files again.
+    levelChanges_ = savedSinceUndoPoint_ ? 1 : std::max(levelChanges_ - 1, 0);
+    undo_.reset();
+}
+
+bool MapDocument::confirmDiscard()
+{
+    return !hasUnsavedChanges() || prompts_.ask(MessageKind::Confirmation, "Close without saving?");
+}
+
+void MapDocument::storeLevel()
+{
+    log(map_->store().store(currentFile_, level_, level_.width(), level_.height()));
+    loadedTitle_ = title();
+    ++storeChanges_;
+}
+
+bool MapDocument::save()
+{
+    const SaveResult result = saveMaps(*map_, level_.ignoreFloors, prompts_, [this] {
+        if (levelChanges_ > 0) {
+            storeLevel();
+        }
+    });
+    if (!result.saved) {
+        return false;
+    }
+    log(result.logEntry);
+    levelChanges_ = 0;
+    storeChanges_ = 0;
+    savedSinceUndoPoint_ = true;
+    return true;
+}
+
+SavedFiles MapDocument::savedFiles(Compression compression, bool ignoreFloors) const
+{
+    return buildSavedFiles(*map_, compression, ignoreFloors);
+}
+
+bool MapDocument::changeCompression(Compression compression)
+{
+    map_->setSaveCompression(compression);
+    ++storeChanges_;
+    return save();
+}
+
+bool MapDocument::toggleIgnoreFloors()
+{
+    level_.ignoreFloors = !level_.ignoreFloors;
+    return level_.ignoreFloors && save();
+}
+
+bool MapDocument::workWithFloors()
+{
+    if (!prompts_.ask(MessageKind::Confirmation, texts::workWithFloors)) {
+        return false;
+    }
+    load(currentFile_);
+    level_.floorsPresent = true;
+    level_.ignoreFloors = false;
+    return true;
+}
+
+void MapDocument::saveLevelList(const std::filesystem::path& path) const
+{
+    writeLinesAtomic(path, savedLevelList(caption(), map_->store()));
+}
+
+bool MapDocument::canRestore() const
+{
+    return isOpen() && hasBackup(map_->path());
+}
+
+bool MapDocument::restore()
+{
+    if (!canRestore()) {
+        return false;
+    }
+    const std::filesystem::path mapPath = map_->path();
+    const std::filesystem::path mapheadPath = map_->mapheadPath();
+    const std::string description = backupDescription(mapPath);
+    if (!restoreFromBackup(mapPath, mapheadPath, prompts_)) {
+        return false;
+    }
+    // The backups stay when the restored files cannot be read.
+    if (!reopen(mapPath, true)) {
+        return false;
+    }
+    log(finishRestore(mapPath, mapheadPath, description, prompts_));
+    return true;
+}
+
+bool MapDocument::resizeLevel(int width, int height)
+{
+    if (!prompts_.ask(MessageKind::Confirmation, texts::keepResize)) {
+        return false;
+    }
+    log(map_->store().store(currentFile_, level_, width, height));
+    load(currentFile_);
+    // Stored already: it stays unsaved even when the level is left unkept.
+    ++storeChanges_;
+    ++levelChanges_;
+    return true;
+}
+
+bool MapDocument::changeLevelCount(const LevelCountChange& change)
+{
+    const LevelCountResult result = maps::changeLevelCount(*map_, change, workspace_.folder, prompts_);
+    return result.changed && reopen(result.mapPath, true);
+}
+
+void MapDocument::log(const std::string& entry) const
+{
+    if (workspace_.log) {
+        workspace_.log->append(entry);
+    }
+}
+
+} // namespace wolf::maps
