@@ -1,7 +1,7 @@
 #include "command.h"
 
-#include "check/gamecheck.h"
-#include "check/reportformat.h"
+#include "tools/wolfdata/check/gamecheck.h"
+#include "tools/wolfdata/check/reportformat.h"
 
 #include <filesystem>
 #include <optional>

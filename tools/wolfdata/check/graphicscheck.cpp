@@ -1,7 +1,6 @@
 #include "checks.h"
 #include "tilechunk.h"
 
-#include "grapheditor/chunks/chunkcatalog.h"
 #include "grapheditor/chunks/graphicsfile.h"
 #include "grapheditor/codec/huffmandecoder.h"
 #include "grapheditor/codec/huffmantree.h"
@@ -101,11 +100,12 @@ void checkGraphics(const GameSet& set, Findings& findings)
     }
     checkChunkCount(*file, set, headFile->name, findings);
     const graph::HuffmanDecoder decoder(*tree);
+    // Chunk 0 is the picture table, 4 bytes a picture; when it cannot be
+    // decoded, its own check says so and no chunk is taken for the tiles.
     int tileChunk = -1;
     try {
-        tileChunk = tileChunkIndex(graph::ChunkCatalog::build(*file, decoder));
-    } catch (const FileError& error) {
-        findings.error(graphFile->name, "", error.reason());
+        tileChunk = tileChunkIndex(static_cast<int>(decoder.decode(file->chunkBits(0)).size() / 4));
+    } catch (const FileError&) {
     }
     for (int chunk = 0; chunk < file->chunkCount(); ++chunk) {
         if (file->span(chunk) == 0) {

@@ -10,9 +10,9 @@ constexpr std::int32_t tileBytes = 64;
 
 } // namespace
 
-int tileChunkIndex(const graph::ChunkCatalog& catalog)
+int tileChunkIndex(int pictureCount)
 {
-    return 3 + catalog.pictureCount();
+    return 3 + pictureCount;
 }
 
 std::optional<std::int32_t> tileChunkLengthPrefix(const graph::GraphicsFile& file, const graph::HuffmanDecoder& decoder,

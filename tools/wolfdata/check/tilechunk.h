@@ -1,6 +1,5 @@
 #pragma once
 
-#include "grapheditor/chunks/chunkcatalog.h"
 #include "grapheditor/chunks/graphicsfile.h"
 #include "grapheditor/codec/huffmandecoder.h"
 
@@ -10,7 +9,7 @@ namespace wolf::check {
 
 // The 8 × 8 tile chunk comes right after the pictures (3 + number of
 // pictures). The game knows its size and reads no length field there.
-int tileChunkIndex(const graph::ChunkCatalog& catalog);
+int tileChunkIndex(int pictureCount);
 
 // The length field a tile chunk was wrongly stored with: its first four bytes
 // are a whole number of 64-byte tiles and the bytes after them decode to
