@@ -7,13 +7,6 @@ namespace wolf::check {
 
 namespace {
 
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::string upper(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -57,9 +50,9 @@ void checkFileNames(const GameSet& set, const std::vector<GameSet>& allSets, Fin
 {
     checkPresent(set, allSets, findings);
     for (const auto& file : set.files) {
-        if (file && file->name != lower(file->name)) {
+        if (file && file->name != lowerCase(file->name)) {
             findings.warning(file->name, "",
-                             "is not lower case; the SDL port opens " + lower(file->name)
+                             "is not lower case; the SDL port opens " + lowerCase(file->name)
                                  + " only, which a case-sensitive file system does not find",
                              sdlEngine);
         }

@@ -17,17 +17,10 @@ constexpr std::array<const char*, gameFileKinds> baseNames{"GAMEMAPS", "MAPTEMP"
 // its mission packs.
 constexpr std::array<const char*, 8> gameExtensions{".wl1", ".wl3", ".wl6", ".sod", ".sdm", ".sd1", ".sd2", ".sd3"};
 
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 std::optional<GameFileKind> kindOf(const std::string& stem)
 {
     for (std::size_t k = 0; k < gameFileKinds; ++k) {
-        if (lower(stem) == lower(baseNames[k])) {
+        if (lowerCase(stem) == lowerCase(baseNames[k])) {
             return static_cast<GameFileKind>(k);
         }
     }
@@ -35,6 +28,13 @@ std::optional<GameFileKind> kindOf(const std::string& stem)
 }
 
 } // namespace
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
 
 const char* baseName(GameFileKind kind)
 {
@@ -49,13 +49,13 @@ const GameFile* GameSet::file(GameFileKind kind) const
 
 bool isGameExtension(const std::string& extension)
 {
-    return std::find(gameExtensions.begin(), gameExtensions.end(), lower(extension)) != gameExtensions.end();
+    return std::find(gameExtensions.begin(), gameExtensions.end(), lowerCase(extension)) != gameExtensions.end();
 }
 
 bool isSpearExtension(const std::string& extension)
 {
-    const std::string lowered = lower(extension);
-    return lowered == ".sod" || lowered == ".sdm" || lowered.starts_with(".sd");
+    const std::string lowered = lowerCase(extension);
+    return lowered == ".sod" || lowered.starts_with(".sd");
 }
 
 std::vector<GameSet> groupGameFiles(std::vector<GameFile> files)
@@ -64,7 +64,7 @@ std::vector<GameSet> groupGameFiles(std::vector<GameFile> files)
     std::vector<GameSet> sets;
     for (GameFile& file : files) {
         const std::filesystem::path name(file.name);
-        const std::string extension = lower(name.extension().string());
+        const std::string extension = lowerCase(name.extension().string());
         const auto kind = kindOf(name.stem().string());
         if (!kind || !isGameExtension(extension)) {
             continue;

@@ -33,6 +33,9 @@ struct GameSet {
 
 // Whether `extension` (with its dot, any case) is one the games use.
 bool isGameExtension(const std::string& extension);
+// ASCII letters in lower case: the names the SDL port opens.
+std::string lowerCase(std::string text);
+
 // Spear of Destiny, its demo and its mission packs.
 bool isSpearExtension(const std::string& extension);
 
