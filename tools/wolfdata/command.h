@@ -20,6 +20,7 @@ struct Command {
 constexpr int usageError = 2;
 
 int runAudio(const Arguments& arguments, std::ostream& out, std::ostream& err);
+int runCheck(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int runMaps(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int runSampleGame(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int runVga(const Arguments& arguments, std::ostream& out, std::ostream& err);
