@@ -4,39 +4,30 @@
 
 namespace wolf::maps {
 
-namespace {
-
-constexpr int pageNumberRange = 10000;
-
-int numberOfLine(const Definitions& definitions, int index, int from, int to)
+int CodeContext::numberInLine(int code, LineKind kind, int from, int to) const
 {
+    const int index = definitions.lineOf(code, kind, savedGame);
     return index > 0 ? numberIn(definitions.line(index), from, to) : 0;
 }
 
-} // namespace
-
 int CodeContext::solidSymbol(int code) const
 {
-    return numberOfLine(definitions, definitions.lineOf(code, LineKind::Solid), column::symbolFirst,
-                        column::symbolLast);
+    return numberInLine(code, LineKind::Solid, column::symbolFirst, column::symbolLast);
 }
 
 int CodeContext::objectSymbol(int entry) const
 {
-    return numberOfLine(definitions, definitions.lineOf(entry, LineKind::Object, savedGame), column::symbolFirst,
-                        column::symbolLast);
+    return numberInLine(entry, LineKind::Object, column::symbolFirst, column::symbolLast);
 }
 
 int CodeContext::solidImageNumber(int code) const
 {
-    return numberOfLine(definitions, definitions.lineOf(code, LineKind::Solid), column::imageNumberFirst,
-                        column::imageNumberLast);
+    return numberInLine(code, LineKind::Solid, column::imageNumberFirst, column::imageNumberLast);
 }
 
 int CodeContext::objectImageNumber(int entry) const
 {
-    return numberOfLine(definitions, definitions.lineOf(entry, LineKind::Object, savedGame), column::imageNumberFirst,
-                        column::imageNumberLast);
+    return numberInLine(entry, LineKind::Object, column::imageNumberFirst, column::imageNumberLast);
 }
 
 bool CodeContext::hasObjectLine(int entry) const

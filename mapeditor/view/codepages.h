@@ -7,6 +7,9 @@
 
 namespace wolf::maps {
 
+// An image number holds up to two page numbers as A x 10000 + B.
+constexpr int pageNumberRange = 10000;
+
 // What the picture rules read besides the pages: the definitions, the
 // classes file's door and second special texts, and the open file's kind.
 struct CodeContext {
@@ -31,6 +34,11 @@ struct CodeContext {
     bool hasObjectLine(int entry) const;
     bool isDoor(int code) const;
     bool isSecondSpecial(int code) const;
+
+private:
+    // The number in columns from..to of the code's line of that kind; 0
+    // without a line.
+    int numberInLine(int code, LineKind kind, int from, int to) const;
 };
 
 // A symbol of its own: anything but 0 (automatic) and the empty background.

@@ -64,7 +64,6 @@ void CodePreview::showCodePicture(const CodeContext& context, int entry, Preview
     if (pages_ == nullptr || entry < 1 || entry > 65535) {
         return;
     }
-    entry = displayedCode(context, entry);
     if (pageMode(mode)) {
         if (entry >= pages_->firstSprite) {
             showSprite(entry, mode);
@@ -73,6 +72,7 @@ void CodePreview::showCodePicture(const CodeContext& context, int entry, Preview
         }
         return;
     }
+    entry = displayedCode(context, entry);
     const SolidPages pages = solidPages(context, entry, lightSide, pages_->firstSprite);
     const bool shown = pages.page >= 0 && readWall(pages.page);
     if (shown && mode == PreviewMode::Preview && pages.ceilingPage >= 0) {
@@ -109,7 +109,7 @@ void CodePreview::showSprite(int page, PreviewMode mode)
 
 void CodePreview::showStructure(int n, PreviewMode mode)
 {
-    if (pages_ != nullptr && readWall(n)) {
+    if (pages_ != nullptr && n > 0 && readWall(n)) {
         finish(mode);
     }
 }

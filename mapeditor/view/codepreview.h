@@ -36,7 +36,7 @@ public:
     // the thumbnail mode).
     void showSprite(int page, PreviewMode mode);
 
-    // Floor or ceiling structure n, which is page n.
+    // Floor or ceiling structure n > 0, which is page n.
     void showStructure(int n, PreviewMode mode);
 
     const IndexedImage& buffer() const { return buffer_; }

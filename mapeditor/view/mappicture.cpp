@@ -13,7 +13,6 @@ namespace {
 constexpr int firstSymbolTile = sheet::cellCount;
 constexpr int firstWallTile = 2 * sheet::cellCount;
 constexpr int noObject = 0; // cell 0 is never drawn as an object
-constexpr int pageNumberRange = 10000;
 constexpr int firstDoorlessCode = 90;
 
 bool showsPlaneTwo(const LevelBuffer& level, EditLayer layer)

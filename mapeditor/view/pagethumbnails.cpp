@@ -5,6 +5,7 @@
 #include "walltiles.h"
 
 #include "common/error.h"
+#include "common/numbertext.h"
 
 #include <algorithm>
 
@@ -73,6 +74,7 @@ PagePictures buildPagePictures(const page::PageFile& pages, const Palette& palet
         pictures.thumbnails.push_back(wall ? thumbnailOf(*wall, palette) : whiteThumbnail());
         pictures.wallTiles.push_back(wallTile(pictures.thumbnails.back()));
         pictures.seeThrough.push_back(singleWallImages && wall && anySampleTransparent(*wall));
+        pictures.pageList.push_back(rightAligned4(page));
         report(page);
     }
     for (int page = pages.firstSprite; page < pages.firstSound; ++page) {
@@ -85,6 +87,7 @@ PagePictures buildPagePictures(const page::PageFile& pages, const Palette& palet
             pictures.damagedSprites.push_back(page);
         }
         pictures.thumbnails.push_back(sprite ? thumbnailOf(*sprite, palette) : whiteThumbnail());
+        pictures.pageList.push_back(rightAligned4(page - pages.firstSprite));
         report(page);
     }
     return pictures;

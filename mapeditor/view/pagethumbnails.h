@@ -5,6 +5,7 @@
 #include "pageeditor/pagefile/pagefile.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace wolf::maps {
@@ -22,6 +23,9 @@ struct PagePictures {
     std::vector<RgbImage> thumbnails;
     std::vector<RgbImage> wallTiles;
     std::vector<bool> seeThrough;
+    // The definitions editor's page list: wall page numbers, then sprite
+    // numbers counted from 0, right-aligned in 4.
+    std::vector<std::string> pageList;
     // Sprite pages whose posts fall outside the picture; they show white.
     std::vector<int> damagedSprites;
 

@@ -67,6 +67,8 @@ TEST_F(CodePreviewTest, FloorCodesShowTheirCeilingAboveObjectsTheirSprite)
     EXPECT_EQ(preview.buffer(), test::patternWall(64, 4));
     preview.showStructure(7, PreviewMode::Preview);
     EXPECT_EQ(preview.buffer(), test::patternWall(64, 7));
+    preview.showStructure(0, PreviewMode::Preview);
+    EXPECT_EQ(preview.buffer(), test::patternWall(64, 7)) << "structure 0 is none";
 }
 
 TEST_F(CodePreviewTest, NothingIsShownWithoutAPageFileAndSpearShows85As21)

@@ -23,6 +23,7 @@ TEST(PageThumbnails, SampleWallsAndSpritesAtTheEighteenPointsScaledBySide)
         ASSERT_EQ(pictures.thumbnails.size(), 5U);
         ASSERT_EQ(pictures.wallTiles.size(), 4U);
         EXPECT_EQ(percent, 100);
+        EXPECT_EQ(pictures.pageList, (std::vector<std::string>{"   0", "   1", "   2", "   3", "   0"}));
         const int scale = side / 64;
         const IndexedImage wall = test::patternWall(side, 3);
         const IndexedImage sprite = test::bandSprite(side, 77);
