@@ -15,8 +15,8 @@ namespace {
 using namespace wolf::maps;
 
 // Writes a MAPHEAD and a map file into a folder of this process and opens them.
-std::unique_ptr<MapFile> openMap(const std::string& name, bool maptemp, std::span<const std::uint8_t> head,
-                                 std::span<const std::uint8_t> map)
+OpenResult openMap(const std::string& name, bool maptemp, std::span<const std::uint8_t> head,
+                   std::span<const std::uint8_t> map)
 {
     const auto folder =
         std::filesystem::temp_directory_path() / ("wolffuzz-" + name + "-" + std::to_string(::getpid()));
@@ -26,7 +26,7 @@ std::unique_ptr<MapFile> openMap(const std::string& name, bool maptemp, std::spa
     wolf::writeFileAtomic(mapPath, map);
     wolf::SeededRandom random(1);
     OpenHooks hooks{random, [](LevelSize) { return std::optional<LevelSize>{}; }, {}};
-    return MapFile::open(mapPath, hooks).file;
+    return MapFile::open(mapPath, hooks);
 }
 
 bool sameLevel(const LevelBuffer& a, const LevelBuffer& b)
@@ -52,9 +52,9 @@ void compareLevels(const MapFile& opened, const MapFile& saved)
     if (saved.levelCount() != opened.levelCount()) {
         std::abort();
     }
-    // Level buffers hold the largest level; they are kept across inputs.
-    static LevelBuffer before;
-    static LevelBuffer after;
+    // Fresh buffers: a buffer keeps flags from the levels it loaded before.
+    LevelBuffer before;
+    LevelBuffer after;
     for (int level = 0; level < opened.levelCount(); ++level) {
         try {
             opened.store().load(opened.store().filePositionOf(level), before, {});
@@ -82,15 +82,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool maptemp = (data[0] & 1) != 0;
     const auto compression = static_cast<Compression>(data[0] / 2 % 3);
     const std::size_t headSize = std::min<std::size_t>(data[1] | (data[2] & 0x03) << 8, size - 3);
-    std::unique_ptr<MapFile> map;
+    OpenResult opened;
     SavedFiles saved;
     try {
-        map = openMap("open", maptemp, {data + 3, headSize}, {data + 3 + headSize, size - 3 - headSize});
-        if (!map) {
+        opened = openMap("open", maptemp, {data + 3, headSize}, {data + 3 + headSize, size - 3 - headSize});
+        if (!opened.file) {
             return 0;
         }
-        LevelStore& store = map->store();
-        static LevelBuffer buffer;
+        LevelStore& store = opened.file->store();
+        LevelBuffer buffer;
         for (int file = store.levelCount() - 1; file >= 0; --file) {
             try {
                 store.load(file, buffer, {});
@@ -100,15 +100,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             store.store(file, buffer, buffer.width(), buffer.height());
             break;
         }
-        saved = buildSavedFiles(*map, compression, false);
+        saved = buildSavedFiles(*opened.file, compression, false);
     } catch (const wolf::FileError&) {
         return 0;
     }
     // What we saved must open (a FileError here ends the run as a crash).
-    const std::unique_ptr<MapFile> again = openMap("saved", maptemp, saved.maphead, saved.map);
-    if (!again) {
+    const OpenResult again = openMap("saved", maptemp, saved.maphead, saved.map);
+    if (!again.file) {
         std::abort();
     }
-    compareLevels(*map, *again);
+    // A file whose MAPHEAD was trusted must come back level for level. (The
+    // levels found without one may hold streams that load but whose first
+    // words no longer look like a level once saved, so the saved MAPHEAD is
+    // not trusted and the opener searches the file.)
+    if (opened.panelMessage.empty()) {
+        if (!again.panelMessage.empty()) {
+            std::abort();
+        }
+        compareLevels(*opened.file, *again.file);
+    }
     return 0;
 }
