@@ -121,8 +121,11 @@ failed=0
 total=0
 # The processor seconds this shell's children have used: on a shared machine
 # executions per processor second say more than per second of the clock.
+# (`times` runs in this shell: in a command substitution it would count the
+# subshell's children only.)
 children_cpu() {
-  times | awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }'
+  times >"$logs/times"
+  awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$logs/times"
 }
 line() { printf '%-18s %12s %10s %10s %9s %9s %8s\n' "$@"; }
 line target executions "per second" "per cpu s" coverage "new units" crashes
@@ -132,17 +135,18 @@ for target in "${targets[@]}"; do
   [[ -d fuzz/corpus/$target ]] && dirs+=("fuzz/corpus/$target")
   log=$logs/$target.log
   status=0
-  cpu_before=$(children_cpu)
+  children_cpu >"$logs/cpu-before"
   "$bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$crashes/$target-" "${dirs[@]}" >"$log" 2>&1 || status=$?
-  cpu=$(awk -v a="$cpu_before" -v b="$(children_cpu)" 'BEGIN { printf "%.1f", b - a }')
+  children_cpu >"$logs/cpu-after"
+  cpu=$(awk -v a="$(cat "$logs/cpu-before")" -v b="$(cat "$logs/cpu-after")" 'BEGIN { printf "%.1f", b - a }')
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
   added=$(sed -n 's/^stat::new_units_added: *//p' "$log" | tail -1)
   edges=$(sed -n 's/.*DONE *cov: *\([0-9]*\).*/\1/p' "$log" | tail -1)
   crashed=0
   [[ $status -ne 0 ]] && crashed=1
-  per_cpu=$(awk -v r="${runs:-0}" -v c="$cpu" 'BEGIN { printf "%d", c > 0 ? r / c : 0 }')
+  per_cpu=$(awk -v r="${runs:-0}" -v c="$cpu" 'BEGIN { printf "%d", (c > 0 ? r / c : 0) }')
   line "$target" "${runs:-?}" "${rate:-?}" "$per_cpu" "${edges:-?}" "${added:-?}" "$crashed"
   total=$((total + ${runs:-0}))
   if [[ $status -ne 0 ]]; then
@@ -155,4 +159,5 @@ for target in "${targets[@]}"; do
   fi
 done
 echo "total executions: $total"
+rm -rf "${TMPDIR:-/tmp}"/wolffuzz-*
 exit "$failed"
