@@ -9,8 +9,11 @@ if(WOLF_SANITIZE)
   target_link_options(wolf_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 if(WOLF_FUZZ)
-  # Coverage for libFuzzer comes from instrumenting every library, not only
-  # the fuzzer programs.
-  target_compile_options(wolf_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
-  target_link_options(wolf_flags INTERFACE -fsanitize=address,undefined)
+  # As the large fuzzing services build: optimised with debug lines, ASan and
+  # UBSan stopping at the first fault (so libFuzzer sees it as a crash), and
+  # coverage on our own libraries only (Qt and the system stay uninstrumented).
+  # Placed after the build type's flags, so they win; assertions stay on.
+  target_compile_options(wolf_flags INTERFACE -O1 -g -UNDEBUG -fno-omit-frame-pointer
+                                              -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  target_link_options(wolf_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()

@@ -1,3 +1,4 @@
+#include "fuzz/decodercache.h"
 #include "tests/grapheditor/huffmanreference.h"
 
 #include "grapheditor/codec/codetable.h"
@@ -13,8 +14,9 @@
 #include <cstring>
 
 // A dictionary (taken as it is, or built from the input's first bytes) and a
-// chunk: the fast decoder must equal the reference, and what it decodes must
-// encode and decode back unchanged.
+// chunk of at most 190 bytes (the span the second and third bytes give): the
+// fast decoder must equal the reference, and what it decodes must encode and
+// decode back unchanged.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace wolf;
@@ -42,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FileError&) {
         return 0;
     }
-    const HuffmanDecoder decoder(tree);
+    static fuzz::DecoderCache decoders;
+    const HuffmanDecoder& decoder = decoders.decoderFor(dictionary, tree);
     std::int32_t length = 0;
     if (size >= 4) {
         std::memcpy(&length, data, 4);

@@ -5,50 +5,118 @@
 #include "common/files.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
+namespace {
+
+using namespace wolf::maps;
+
+// Writes a MAPHEAD and a map file into a folder of this process and opens them.
+OpenResult openMap(const std::string& name, bool maptemp, std::span<const std::uint8_t> head,
+                   std::span<const std::uint8_t> map)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("wolffuzz-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto mapPath = folder / (maptemp ? "MAPTEMP.WL6" : "GAMEMAPS.WL6");
+    wolf::writeFileAtomic(folder / "MAPHEAD.WL6", head);
+    wolf::writeFileAtomic(mapPath, map);
+    wolf::SeededRandom random(1);
+    OpenHooks hooks{random, [](LevelSize) { return std::optional<LevelSize>{}; }, {}};
+    return MapFile::open(mapPath, hooks);
+}
+
+bool sameLevel(const LevelBuffer& a, const LevelBuffer& b)
+{
+    if (a.width() != b.width() || a.height() != b.height() || a.planes() != b.planes()) {
+        return false;
+    }
+    for (int plane = 0; plane < a.planes(); ++plane) {
+        for (int x = 0; x < a.width(); ++x) {
+            for (int y = 0; y < a.height(); ++y) {
+                if (a.cell(plane, x, y) != b.cell(plane, x, y)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// Every level that loads from the opened map loads the same from the saved one.
+void compareLevels(const MapFile& opened, const MapFile& saved)
+{
+    if (saved.levelCount() != opened.levelCount()) {
+        std::abort();
+    }
+    // Fresh buffers: a buffer keeps flags from the levels it loaded before.
+    LevelBuffer before;
+    LevelBuffer after;
+    for (int level = 0; level < opened.levelCount(); ++level) {
+        try {
+            opened.store().load(opened.store().filePositionOf(level), before, {});
+        } catch (const wolf::FileError&) {
+            continue;
+        }
+        saved.store().load(saved.store().filePositionOf(level), after, {});
+        if (!sameLevel(before, after) || saved.store().name(level) != opened.store().name(level)) {
+            std::abort();
+        }
+    }
+}
+
+} // namespace
+
 // Splits the input into a MAPHEAD and a map file (GAMEMAPS or MAPTEMP by the
-// first byte), opens them, loads every level, stores one back and builds a save.
+// first byte, the save's compression by the first byte too), opens them,
+// stores the last level that loads back, saves, and opens the saved files:
+// they must hold the same levels.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size < 3) {
         return 0;
     }
-    using namespace wolf::maps;
     const bool maptemp = (data[0] & 1) != 0;
     const auto compression = static_cast<Compression>(data[0] / 2 % 3);
     const std::size_t headSize = std::min<std::size_t>(data[1] | (data[2] & 0x03) << 8, size - 3);
-    const auto folder = std::filesystem::temp_directory_path() / ("wolffuzz-maps-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const auto mapPath = folder / (maptemp ? "MAPTEMP.WL6" : "GAMEMAPS.WL6");
-    const auto headPath = folder / "MAPHEAD.WL6";
-    wolf::writeFileAtomic(headPath, {data + 3, headSize});
-    wolf::writeFileAtomic(mapPath, {data + 3 + headSize, size - 3 - headSize});
+    OpenResult opened;
+    SavedFiles saved;
     try {
-        wolf::SeededRandom random(1);
-        OpenHooks hooks{random, [](LevelSize) { return std::optional<LevelSize>{}; }, {}};
-        OpenResult result = MapFile::open(mapPath, hooks);
-        if (result.file) {
-            LevelStore& store = result.file->store();
-            LevelBuffer buffer;
-            int loaded = -1;
-            for (int file = 0; file < store.levelCount(); ++file) {
-                try {
-                    store.load(file, buffer, {});
-                    loaded = file;
-                } catch (const wolf::FileError&) {
-                }
-            }
-            if (loaded >= 0) {
-                store.load(loaded, buffer, {});
-                store.store(loaded, buffer, buffer.width(), buffer.height());
-            }
-            (void)buildSavedFiles(*result.file, compression, buffer.ignoreFloors);
+        opened = openMap("open", maptemp, {data + 3, headSize}, {data + 3 + headSize, size - 3 - headSize});
+        if (!opened.file) {
+            return 0;
         }
+        LevelStore& store = opened.file->store();
+        LevelBuffer buffer;
+        for (int file = store.levelCount() - 1; file >= 0; --file) {
+            try {
+                store.load(file, buffer, {});
+            } catch (const wolf::FileError&) {
+                continue;
+            }
+            store.store(file, buffer, buffer.width(), buffer.height());
+            break;
+        }
+        saved = buildSavedFiles(*opened.file, compression, false);
     } catch (const wolf::FileError&) {
+        return 0;
     }
-    wolf::removeFileQuietly(mapPath);
-    wolf::removeFileQuietly(headPath);
+    // What we saved must open (a FileError here ends the run as a crash).
+    const OpenResult again = openMap("saved", maptemp, saved.maphead, saved.map);
+    if (!again.file) {
+        std::abort();
+    }
+    // A file whose MAPHEAD was trusted must come back level for level. (The
+    // levels found without one may hold streams that load but whose first
+    // words no longer look like a level once saved, so the saved MAPHEAD is
+    // not trusted and the opener searches the file.)
+    if (opened.panelMessage.empty()) {
+        if (!again.panelMessage.empty()) {
+            std::abort();
+        }
+        compareLevels(*opened.file, *again.file);
+    }
     return 0;
 }

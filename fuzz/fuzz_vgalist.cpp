@@ -1,4 +1,6 @@
-#include "common/prompts.h"
+#include "fuzz/decodercache.h"
+#include "fuzz/fuzzinput.h"
+
 #include "grapheditor/chunks/chunkcatalog.h"
 #include "grapheditor/chunks/chunkstore.h"
 #include "grapheditor/chunks/graphicsfile.h"
@@ -10,37 +12,41 @@
 
 #include <cstdint>
 
-namespace {
-
-class AnswerYes final : public wolf::Prompts {
-public:
-    void tell(wolf::MessageKind, const std::string&) override {}
-    bool ask(wolf::MessageKind, const std::string&) override { return true; }
-};
-
-} // namespace
-
-// Arbitrary VGAHEAD and VGAGRAPH bytes (the first byte gives the header's
-// length in entries): rebuilding the chunk list, storing chunk 1 back and
+// Arbitrary VGAHEAD, VGADICT and VGAGRAPH bytes: the first byte gives the
+// header's length in entries; when the second byte is odd a 1024-byte
+// dictionary follows the header, else a dictionary of equal frequencies
+// serves. Rebuilding the chunk list, storing chunk 1 back and
 // rearranging must end in a result or a FileError.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace wolf;
     using namespace wolf::graph;
-    if (size < 1) {
+    if (size < 2) {
         return 0;
     }
-    const std::size_t headerSize = std::min<std::size_t>(size - 1, 3 * std::size_t{data[0]});
-    const std::span<const std::uint8_t> header(data + 1, headerSize);
-    const Bytes graph(data + 1 + headerSize, data + size);
-    const HuffmanTree tree = HuffmanTree::fromBytes(buildDictionary(graph), "VGADICT");
-    const HuffmanDecoder decoder(tree);
+    const bool givenDictionary = (data[1] & 1) != 0;
+    data += 2;
+    size -= 2;
+    const std::size_t headerSize = std::min<std::size_t>(size, 3 * std::size_t{data[-2]});
+    const std::span<const std::uint8_t> header(data, headerSize);
+    const std::size_t dictionarySize = givenDictionary ? std::min<std::size_t>(size - headerSize, 1024) : 0;
+    const Bytes graph(data + headerSize + dictionarySize, data + size);
+    const Bytes dictionary =
+        givenDictionary ? Bytes(data + headerSize, data + headerSize + dictionarySize) : buildDictionary({});
+    HuffmanTree tree;
+    try {
+        tree = HuffmanTree::fromBytes(dictionary, "VGADICT");
+    } catch (const FileError&) {
+        return 0;
+    }
+    static fuzz::DecoderCache decoders;
+    const HuffmanDecoder& decoder = decoders.decoderFor(dictionary, tree);
     try {
         GraphicsFile file(graph, header, "VGAGRAPH", "VGAHEAD");
         const ChunkCatalog catalog = ChunkCatalog::build(file, decoder);
         (void)rearrangeChunks(file, catalog);
         if (file.chunkCount() > 1) {
-            AnswerYes yes;
+            fuzz::AnswerBits yes(0xFF);
             const Bytes chunk = decoder.decode(file.chunkBits(1));
             const auto stored = storeChunk(file, catalog.pictures(), CodeTable(tree), 1, chunk, false, yes);
             if (stored) {

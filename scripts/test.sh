@@ -27,7 +27,11 @@ if command -v clang++ >/dev/null; then
     -DWOLF_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz
   for fuzzer in build-fuzz/bin/fuzz_*; do
-    "$fuzzer" -runs=2000 -print_final_stats=0 2>/dev/null || { echo "$fuzzer failed"; exit 1; }
+    if ! output=$("$fuzzer" -runs=2000 -print_final_stats=0 2>&1); then
+      echo "$fuzzer failed; its output ends:"
+      echo "$output" | tail -60
+      exit 1
+    fi
   done
   echo "Fuzz targets built and ran."
 fi

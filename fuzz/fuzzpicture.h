@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/image.h"
+#include "common/palette.h"
+
+#include <cstdint>
+#include <span>
+
+namespace wolf::fuzz {
+
+// A loaded picture of the given size whose pixels repeat the colours of
+// `colours` (three bytes each; grey when there are none).
+inline RgbImage pictureFrom(int width, int height, std::span<const std::uint8_t> colours)
+{
+    RgbImage picture(width, height);
+    const std::size_t count = colours.size() / 3;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        if (count == 0) {
+            picture.pixels[i] = Rgb{128, 128, 128};
+        } else {
+            const std::size_t at = 3 * (i % count);
+            picture.pixels[i] = Rgb{colours[at], colours[at + 1], colours[at + 2]};
+        }
+    }
+    return picture;
+}
+
+// A palette of 256 different colours in the game's manner, or one built from
+// the input's colours (with the repeats real palettes have).
+inline Palette paletteFrom(bool fromColours, std::span<const std::uint8_t> colours)
+{
+    Palette palette;
+    const std::size_t count = colours.size() / 3;
+    for (int i = 0; i < Palette::size; ++i) {
+        if (fromColours && count > 0) {
+            const std::size_t at = 3 * (static_cast<std::size_t>(i) % count);
+            palette.set(i, Rgb{colours[at], colours[at + 1], colours[at + 2]});
+        } else {
+            palette.set(i, Rgb{static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 101),
+                               static_cast<std::uint8_t>(i * 5)});
+        }
+    }
+    return palette;
+}
+
+} // namespace wolf::fuzz

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# A fuzzing campaign: builds the libFuzzer targets, seeds each from the sample
+# game (and the real game files in ../shared/gamedata when present), runs each
+# for SECONDS-PER-TARGET seconds (default 60) and prints one line per target.
+# Exits non-zero when any target crashed, naming the input and the command
+# that reproduces it. Usage: scripts/fuzz.sh [SECONDS-PER-TARGET] [TARGET…]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-60}
+shift || true
+build=build-fuzz
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+CXX=clang++ cmake -S . -B "$build" -G Ninja -DWOLF_FUZZ=ON -DWOLF_BUILD_UI=OFF -DWOLF_BUILD_TESTS=OFF \
+  -DWOLF_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" >/dev/null
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The targets that need files write them to memory where it can.
+if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then
+  export TMPDIR=/dev/shm
+fi
+bin=$build/bin
+seeds=$build/fuzz-seeds
+corpus=$build/fuzz-corpus
+crashes=$build/fuzz-crashes
+logs=$build/fuzz-logs
+rm -rf "$seeds"
+mkdir -p "$seeds" "$corpus" "$crashes" "$logs"
+
+# seed TARGET NAME PREFIX FILE…: one seed, the prefix bytes (printf escapes)
+# followed by the files.
+seed() {
+  local target=$1 name=$2 prefix=$3
+  shift 3
+  for file in "$@"; do [[ -f $file ]] || return 0; done
+  mkdir -p "$seeds/$target"
+  { printf "$prefix"; cat "$@"; } >"$seeds/$target/$name"
+}
+byte() { printf '\\x%02x' $(($1 & 255)); }
+size() { stat -c %s "$1"; }
+
+# seed_game DIR EXT TAG: seeds from one game's files.
+seed_game() {
+  local dir=$1 ext=$2 tag=$3 f
+  local head=$dir/AUDIOHED.$ext
+  if [[ -f $head ]]; then
+    local entries=$(($(size "$head") / 4))
+    seed fuzz_audio "$tag" "$(byte $entries)$(byte $((entries >> 8)))" "$head" "$dir/AUDIOT.$ext"
+  fi
+  if [[ -f $dir/MAPHEAD.$ext ]]; then
+    local mapsize
+    mapsize=$(size "$dir/MAPHEAD.$ext")
+    for map in GAMEMAPS MAPTEMP; do
+      local kind=$([[ $map == MAPTEMP ]] && echo 1 || echo 0)
+      for compression in 0 1 2; do
+        seed fuzz_mapfile "$tag-$map-$compression" "$(byte $((kind + 2 * compression)))$(byte "$mapsize")$(byte $((mapsize >> 8)))" \
+          "$dir/MAPHEAD.$ext" "$dir/$map.$ext"
+      done
+    done
+  fi
+  if [[ -f $dir/VGAHEAD.$ext ]]; then
+    if [[ -f $dir/VGADICT.$ext ]]; then
+      seed fuzz_vgalist "$tag" "$(byte $(($(size "$dir/VGAHEAD.$ext") / 3)))\x01" \
+        "$dir/VGAHEAD.$ext" "$dir/VGADICT.$ext" "$dir/VGAGRAPH.$ext"
+      # The dictionary as it stands and the start of the first chunk.
+      head -c 200 "$dir/VGAGRAPH.$ext" >"$seeds/graph-start"
+      seed fuzz_huffman "$tag" '\x01\x7f\x3f' "$dir/VGADICT.$ext" "$seeds/graph-start"
+    fi
+  fi
+  [[ -f $dir/VSWAP.$ext ]] && seed fuzz_pagefile "$tag" '' "$dir/VSWAP.$ext"
+  for f in "$dir"/*.lvl; do
+    [[ -f $f ]] && seed fuzz_lvl "$tag-$(basename "$f")" '\x02' "$f"
+  done
+  for f in "$dir"/*.wav; do
+    [[ -f $f ]] && seed fuzz_wav "$tag-$(basename "$f")" '' "$f"
+  done
+  for f in "$dir"/*.bmp; do
+    [[ -f $f ]] || continue
+    seed fuzz_pagepicture "$tag-wall-$(basename "$f")" '\x0f\x3f\x3f\x00' "$f"
+    seed fuzz_pagepicture "$tag-sprite-$(basename "$f")" '\x87\x3f\x3f\x02' "$f"
+    seed fuzz_graphpicture "$tag-$(basename "$f")" '\x01\x3f\x00\x3f\x10\x40' "$f"
+  done
+  return 0
+}
+
+# Our own sample game, with a level file, sounds and pictures exported from it.
+sample=$build/fuzz-sample
+rm -rf "$sample"
+wolfdata() { ASAN_OPTIONS=detect_leaks=0 "$bin/wolfdata" "$@" >/dev/null; }
+wolfdata sample-game "$sample"
+wolfdata maps export-level "$sample/GAMEMAPS.WL6" 1 "$sample/level1.lvl"
+wolfdata vswap export "$sample/VSWAP.WL6" "$sample/export"
+cp "$sample"/export/*.wav "$sample"/ 2>/dev/null || true
+find "$sample/export" -name '*.bmp' | head -4 | xargs -r cp -t "$sample"
+seed_game "$sample" WL6 sample
+seed_game "$sample/maptemp" WL6 sample-maptemp
+
+# The real game files, at run time only.
+real=${WOLF_GAMEDATA:-../shared/gamedata/wl1}
+if [[ -d $real ]]; then
+  seed_game "$real" WL1 real
+fi
+
+# The supplied text files.
+for f in data/BRAKMIR/*.txt; do seed fuzz_definitions "$(basename "$f")" '' "$f"; done
+seed fuzz_classes normal.inf '' data/BRAKMIR/normal.inf
+for f in data/SELUNTA/*.txt; do seed fuzz_descriptions "$(basename "$f")" '\x6a\x00\x50\x00\x40' "$f"; done
+for f in data/palettes/*; do [[ -f $f ]] && seed fuzz_palette "$(basename "$f")" '' "$f"; done
+
+targets=("$@")
+if [[ ${#targets[@]} -eq 0 ]]; then
+  for fuzzer in "$bin"/fuzz_*; do targets+=("$(basename "$fuzzer")"); done
+fi
+
+failed=0
+total=0
+# The processor seconds this shell's children have used: on a shared machine
+# executions per processor second say more than per second of the clock.
+# (`times` runs in this shell: in a command substitution it would count the
+# subshell's children only.)
+children_cpu() {
+  times >"$logs/times"
+  awk 'NR == 2 { split($1, u, /[ms]/); split($2, s, /[ms]/); print u[1] * 60 + u[2] + s[1] * 60 + s[2] }' "$logs/times"
+}
+line() { printf '%-18s %12s %10s %10s %9s %9s %8s\n' "$@"; }
+line target executions "per second" "per cpu s" coverage "new units" crashes
+for target in "${targets[@]}"; do
+  mkdir -p "$corpus/$target" "$seeds/$target"
+  dirs=("$corpus/$target" "$seeds/$target")
+  [[ -d fuzz/corpus/$target ]] && dirs+=("fuzz/corpus/$target")
+  log=$logs/$target.log
+  status=0
+  children_cpu >"$logs/cpu-before"
+  "$bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$crashes/$target-" "${dirs[@]}" >"$log" 2>&1 || status=$?
+  children_cpu >"$logs/cpu-after"
+  cpu=$(awk -v a="$(cat "$logs/cpu-before")" -v b="$(cat "$logs/cpu-after")" 'BEGIN { printf "%.1f", b - a }')
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  added=$(sed -n 's/^stat::new_units_added: *//p' "$log" | tail -1)
+  edges=$(sed -n 's/.*DONE *cov: *\([0-9]*\).*/\1/p' "$log" | tail -1)
+  crashed=0
+  [[ $status -ne 0 ]] && crashed=1
+  per_cpu=$(awk -v r="${runs:-0}" -v c="$cpu" 'BEGIN { printf "%d", (c > 0 ? r / c : 0) }')
+  line "$target" "${runs:-?}" "${rate:-?}" "$per_cpu" "${edges:-?}" "${added:-?}" "$crashed"
+  total=$((total + ${runs:-0}))
+  if [[ $status -ne 0 ]]; then
+    failed=1
+    input=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -1)
+    echo "  $target crashed (exit status $status); its output ends:"
+    grep -v '^stat::' "$log" | tail -40 | sed 's/^/    /'
+    echo "  input:     ${input:-see $log}"
+    echo "  reproduce: $bin/$target ${input:-INPUT}"
+  fi
+done
+echo "total executions: $total"
+rm -rf "${TMPDIR:-/tmp}"/wolffuzz-*
+exit "$failed"
