@@ -4,7 +4,9 @@
 
 #include "common/files.h"
 #include "common/ui/fixedpitchlist.h"
+#include "common/ui/handlerguard.h"
 #include "common/ui/logwindow.h"
+#include "common/ui/qpaths.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -76,8 +78,7 @@ TForm1::TForm1(std::filesystem::path workFolder, Services services, QWidget* par
     : QWidget(parent)
     , workFolder_(std::move(workFolder))
     , services_(services)
-    , workFiles_(workFolder_)
-    , log_(workFolder_ / "audilog.txt", services.clock)
+    , document_(workFolder_, services.clock)
 {
     setObjectName("Form1");
     createControls();
@@ -185,7 +186,7 @@ void TForm1::FormCreate()
     resize(startWidth, startHeight);
     // The window never gets narrower than its command rows need.
     setMinimumSize(narrowestWidth, 200);
-    guarded([this] { log_.ensureExists(); });
+    guarded([this] { document_.log().ensureExists(); });
 
     od1.filter = "Music file (audiot.*)|audiot.*";
     sd1.filter = "IMF music (*.imf)|*.imf|All files (*.*)|*.*";
@@ -195,23 +196,17 @@ void TForm1::FormCreate()
 
     settingsAtStart_ = SharedSettings::load(workFolder_ / SharedSettings::fileName);
     if (settingsAtStart_.existed()) {
-        gameFolder_ = settingsAtStart_.gameFolder();
-        sb1->setToolTip(QString::fromStdString(gameFolder_.string()));
-        od1.initialFolder = gameFolder_;
+        const std::filesystem::path gameFolder = settingsAtStart_.gameFolder();
+        sb1->setToolTip(toQString(gameFolder));
+        od1.initialFolder = gameFolder;
         if (!settingsAtStart_.gameExtension().empty()) {
-            setRememberedFile(gameFolder_ / ("AUDIOT" + settingsAtStart_.gameExtension()));
+            setRememberedFile(gameFolder / ("AUDIOT" + settingsAtStart_.gameExtension()));
         }
     }
-    for (QWidget* widget : {Panel4, static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SpeedButton4),
-                            commandPanel, static_cast<QWidget*>(Label1), static_cast<QWidget*>(lb1),
-                            static_cast<QWidget*>(lb2), static_cast<QWidget*>(Panel5)}) {
-        widget->hide();
-    }
-    for (QToolButton* button : {sb2, sb3, sb5, sb6, sb7, sb8, sb9}) {
-        button->setEnabled(false);
-    }
-    sb4->setEnabled(false);
+    Panel4->hide();
+    SpeedButton1->hide();
     setOpenedLook(false);
+    refreshControls();
     Timer1->start();
 }
 
@@ -219,7 +214,7 @@ void TForm1::setRememberedFile(const std::filesystem::path& file)
 {
     rememberedFile_ = file;
     od1.initialFolder = file.parent_path();
-    od1.fileName = file.filename().string();
+    od1.fileName = file.filename();
 }
 
 void TForm1::setOpenedLook(bool opened)
@@ -232,7 +227,7 @@ void TForm1::setOpenedLook(bool opened)
 
 void TForm1::Timer1Timer()
 {
-    sb3->setEnabled(changeCount_ > 0);
+    sb3->setEnabled(document_.changeCount() > 0);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -273,7 +268,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::FormCloseQuery()
 {
-    return changeCount_ == 0 || services_.dialogs.confirm("Close without saving?");
+    return document_.changeCount() == 0 || services_.dialogs.confirm("Close without saving?");
 }
 
 void TForm1::FormClose()
@@ -284,16 +279,12 @@ void TForm1::FormClose()
             settingsToWrite(settingsAtStart_, EditorId::Pavolti, od1Path).save(workFolder_ / SharedSettings::fileName);
         });
     }
-    workFiles_.removeAll();
+    document_.close();
 }
 
 void TForm1::guarded(const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (const std::exception& error) {
-        services_.dialogs.error(error.what());
-    }
+    runHandler(services_.dialogs, document_.log(), body);
 }
 
 } // namespace wolf::audio

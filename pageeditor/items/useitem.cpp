@@ -22,7 +22,7 @@ std::string soundTooLongMessage(std::size_t size)
            + std::to_string(maxSoundLength) + " bytes. Nothing was replaced.";
 }
 
-bool useItem(const WorkCopy& workCopy, const PageFile& file, const UseRequest& request, const Palette& palette,
+bool useItem(PageDocument& document, const PageFile& file, const UseRequest& request, const Palette& palette,
              Prompts& prompts)
 {
     Bytes rebuilt;
@@ -59,8 +59,7 @@ bool useItem(const WorkCopy& workCopy, const PageFile& file, const UseRequest& r
         rebuilt = replaceSound(file, request.item.number, *request.sound);
         break;
     }
-    workCopy.takeUndo();
-    workCopy.commit(rebuilt);
+    document.commit(rebuilt);
     return true;
 }
 

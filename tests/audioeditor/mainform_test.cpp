@@ -54,13 +54,8 @@ protected:
         return found;
     }
 
-    // Buttons react like the user's clicks: a disabled one does nothing. The
-    // window's timer (which enables "Save to game") ticks before each click.
-    void click(const char* name)
-    {
-        form->Timer1Timer();
-        control<QToolButton>(name)->click();
-    }
+    // Buttons react like the user's clicks: a disabled one does nothing.
+    void click(const char* name) { control<QToolButton>(name)->click(); }
     FixedPitchList* list(const char* name) { return control<FixedPitchList>(name); }
     Bytes workAudio() { return readFile(work / "audio0"); }
     Bytes workHeader() { return readFile(work / "auhed0"); }
@@ -324,6 +319,72 @@ TEST_F(AudioWindow, ExportSaveListHelpAndGameDirectory)
     removeFileQuietly(work / "hexe.txt");
     dialogs.expectErrorContaining("hexe.txt");
     click("help");
+}
+
+TEST_F(AudioWindow, OpensSavesAndRestoresInAFolderWithNonAsciiNames)
+{
+    const std::filesystem::path folder = game / "Spiele" / "Wölfe";
+    std::filesystem::create_directories(folder);
+    const auto audio = folder / "AUDIOT.WL6";
+    std::filesystem::copy_file(gameAudio, audio);
+    std::filesystem::copy_file(gameHeader, folder / "AUDIOHED.WL6");
+    startAndOpen();
+    dialogs.expectOpen(audio);
+    form->sb1Click();
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(audio.u8string().c_str()));
+
+    acceptExperts();
+    list("lb1")->setCurrentRow(0);
+    click("SpeedButton2");
+    EXPECT_TRUE(control<QToolButton>("sb3")->isEnabled());
+    dialogs.expectConfirm("Save AUDIO files?", true).expectConfirm("No backup. Create one?", true);
+    click("sb3");
+    EXPECT_EQ(readFile(audio), bytesOf("BBBBBBBBCCxyz"));
+    EXPECT_FALSE(control<QToolButton>("sb3")->isEnabled());
+    EXPECT_TRUE(control<QToolButton>("sb4")->isEnabled());
+
+    dialogs.expectConfirm("Restore from backup?", true).expectConfirm("Delete backup?", false);
+    click("sb4");
+    EXPECT_EQ(readFile(audio), readFile(gameAudio));
+    EXPECT_EQ(readFile(folder / "AUDIOHED.WL6"), readFile(gameHeader));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(SharedSettings::load(work / "wt.ini").line(1), audio.string());
+}
+
+TEST_F(AudioWindow, RestoreTakesAwayTheUndoOfEditsBeforeIt)
+{
+    startAndOpen();
+    acceptExperts();
+    list("lb1")->setCurrentRow(0);
+    click("SpeedButton2");
+    dialogs.expectConfirm("Save AUDIO files?", true).expectConfirm("No backup. Create one?", true);
+    click("sb3");
+    click("SpeedButton2");
+    EXPECT_TRUE(control<QToolButton>("sb8")->isEnabled());
+    dialogs.expectConfirm("Restore from backup?", true).expectConfirm("Delete backup?", false);
+    click("sb4");
+    EXPECT_FALSE(control<QToolButton>("sb8")->isEnabled());
+    EXPECT_EQ(workAudio(), bytesOf("AAAABBBBBBBBCCxyz"));
+}
+
+TEST_F(AudioWindow, SecondRenameFailingLeavesBothGameFilesUntouched)
+{
+    startAndOpen();
+    acceptExperts();
+    list("lb1")->setCurrentRow(0);
+    click("SpeedButton2");
+    // AUDIOHED can be replaced, AUDIOT cannot (a folder with something in it
+    // stands in its place by the time of the save).
+    std::filesystem::remove(gameAudio);
+    std::filesystem::create_directories(gameAudio / "inside");
+    dialogs.expectConfirm("Save AUDIO files?", true)
+        .expectConfirm("No backup. Create one?", false)
+        .expectErrorContaining("AUDIOT.WL6: cannot replace the file");
+    click("sb3");
+    EXPECT_EQ(readFile(gameHeader), headerOf({0, 4, 12, 14}));
+    EXPECT_TRUE(std::filesystem::is_directory(gameAudio));
+    EXPECT_EQ(form->changeCount(), 1);
+    EXPECT_TRUE(control<QToolButton>("sb3")->isEnabled());
 }
 
 } // namespace wolf::audio
