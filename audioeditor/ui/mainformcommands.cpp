@@ -71,16 +71,18 @@ void TForm1::sb1Click()
         }
         chosen = *answer;
     }
-    setRememberedFile(chosen);
+    // The attempt counts, not only the success: a bad remembered file must
+    // not be retried without a dialog for ever.
+    openedBefore_ = true;
     guarded([&] {
         document_.open(chosen);
+        setRememberedFile(chosen);
         // The game folder is remembered at once; every line read at start-up
         // is kept, and all six are written again on close.
         SharedSettings settings = settingsAtStart_;
         settings.setLine(1, document_.gameAudio().parent_path().string());
         settings.save(workFolder_ / SharedSettings::fileName);
         setOpenedLook(true);
-        openedBefore_ = true;
         SpeedButton1->show();
     });
     refreshControls();

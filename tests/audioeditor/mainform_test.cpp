@@ -387,4 +387,18 @@ TEST_F(AudioWindow, SecondRenameFailingLeavesBothGameFilesUntouched)
     EXPECT_TRUE(control<QToolButton>("sb3")->isEnabled());
 }
 
+TEST_F(AudioWindow, AFailedFirstOpenIsNeitherRetriedNorRemembered)
+{
+    form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock});
+    test::TempFolder other;
+    const auto broken = other.write("AUDIOT.WL1", bytesOf("abc"));
+    other.write("AUDIOHED.WL1", headerOf({0, 2, 1}));
+    dialogs.expectOpen(broken).expectErrorContaining("AUDIOHED.WL1");
+    form->sb1Click();
+    dialogs.expectOpen(std::nullopt);
+    form->sb1Click();
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(fileExists(work / "wt.ini"));
+}
+
 } // namespace wolf::audio
