@@ -133,7 +133,9 @@ void AudioDocument::undo()
 {
     workCopies_.undo();
     reread();
-    --changeCount_;
+    // The count says whether the work copy differs from the game files: an
+    // undo point from before a save makes them differ again.
+    changeCount_ = changeCount_ > 0 ? changeCount_ - 1 : 1;
     log_.append("   Change Undone");
 }
 

@@ -118,7 +118,9 @@ void GraphicsDocument::undo()
 {
     workCopies_.undo();
     undoAvailable_ = false;
-    --changeCount_;
+    // The count says whether the work copy differs from the game files: an
+    // undo point from before a save makes them differ again.
+    changeCount_ = changeCount_ > 0 ? changeCount_ - 1 : 1;
     log_.append("   Change Undone");
     rebuild();
 }

@@ -69,7 +69,9 @@ void PageDocument::undo()
 {
     workCopies_.undo();
     undoAvailable_ = false;
-    --changeCount_;
+    // The count says whether the work copy differs from the game files: an
+    // undo point from before a save makes them differ again.
+    changeCount_ = changeCount_ > 0 ? changeCount_ - 1 : 1;
     log_.append("   Changes Undone");
 }
 

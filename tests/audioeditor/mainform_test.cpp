@@ -401,4 +401,19 @@ TEST_F(AudioWindow, AFailedFirstOpenIsNeitherRetriedNorRemembered)
     EXPECT_FALSE(fileExists(work / "wt.ini"));
 }
 
+TEST_F(AudioWindow, UndoAfterASaveKeepsTheWorkUnsaved)
+{
+    startAndOpen();
+    acceptExperts();
+    list("lb1")->setCurrentRow(0);
+    click("SpeedButton2");
+    dialogs.expectConfirm("Save AUDIO files?", true).expectConfirm("No backup. Create one?", false);
+    click("sb3");
+    click("sb8");
+    EXPECT_EQ(form->changeCount(), 1);
+    EXPECT_TRUE(control<QToolButton>("sb3")->isEnabled());
+    dialogs.expectConfirm("Close without saving?", false);
+    EXPECT_FALSE(form->close());
+}
+
 } // namespace wolf::audio

@@ -51,6 +51,9 @@ TEST(PageDocument, ChangesUndoSaveAndRestoreFollowTheWorkCopy)
     EXPECT_EQ(document.save(prompts), Outcome::Done);
     EXPECT_EQ(readFile(gameFile), pageFileWithWall(7));
     EXPECT_TRUE(document.backupExists());
+    // An undo after the save makes the work copy differ from the game again.
+    document.undo();
+    EXPECT_EQ(document.changeCount(), 1);
 
     document.commit(pageFileWithWall(9));
     prompts.expectAsk(MessageKind::Confirmation, "Restore from backup?", false);
