@@ -25,7 +25,9 @@ AudioDocument::AudioDocument(std::filesystem::path workFolder, const Clock& cloc
 
 WorkCopyNames AudioDocument::workCopyNames()
 {
-    return {{{"auhed", "auh"}, {"audio", "aud"}}, "audi", {"chunk"}};
+    // The undo copies and the chunk file are the instance's own: another
+    // instance closing must not take them away.
+    return {{{"auhed", "auh", true, true}, {"audio", "aud", true, true}}, "audi", {}, {"chunk"}};
 }
 
 void AudioDocument::open(const std::filesystem::path& audioFile)
@@ -90,7 +92,8 @@ void AudioDocument::loadChunkFile(const std::filesystem::path& chunkFile)
     if (chunk.empty()) {
         throw FileError(chunkFile, "the chunk file is empty");
     }
-    writeFileAtomic(workCopies_.file("chunk"), chunk);
+    writeFileAtomic(workCopies_.privateFile("chunk"), chunk);
+    chunkFileBytes_ = chunk;
     secondLines_ = {"    " + rightAligned6(static_cast<std::int64_t>(chunk.size())) + " " + chunkText(chunk)};
     chunkFileMode_ = true;
 }
@@ -100,12 +103,15 @@ void AudioDocument::replace(int target, int source)
     workCopies_.setUndoPoint();
     std::string entry = "   chunk" + rightAlignedLast(target, 4);
     if (chunkFileMode_) {
+        // Opening another game file in between gives the instance new work
+        // files, so the chunk file is written again.
+        writeFileAtomic(workCopies_.privateFile("chunk"), chunkFileBytes_);
         entry += " " + secondFile_.string();
     } else {
-        writeFileAtomic(workCopies_.file("chunk"), second_.value().lineBytes(source, secondFile_));
+        writeFileAtomic(workCopies_.privateFile("chunk"), second_.value().lineBytes(source, secondFile_));
         entry += " {chunk" + rightAlignedLast(source, 4) + " " + secondFile_.string();
     }
-    apply(table_.value().replace(target, readFile(workCopies_.file("chunk"))), entry);
+    apply(table_.value().replace(target, readFile(workCopies_.privateFile("chunk"))), entry);
 }
 
 void AudioDocument::insertAfter(int line)

@@ -81,6 +81,7 @@ private:
     std::optional<ChunkTable> table_;
     std::optional<ChunkTable> second_;
     std::vector<std::string> secondLines_;
+    Bytes chunkFileBytes_;
     std::filesystem::path gameAudio_;
     std::filesystem::path gameHeader_;
     std::filesystem::path secondFile_;

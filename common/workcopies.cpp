@@ -42,7 +42,8 @@ std::filesystem::path WorkCopies::wk(std::size_t index) const
 
 std::filesystem::path WorkCopies::undoCopy(std::size_t index) const
 {
-    return folder_ / names_.copies.at(index).undo;
+    const WorkCopyNames::Copy& names = names_.copies.at(index);
+    return names.numberedUndo ? numbered(names.undo, number_) : folder_ / names.undo;
 }
 
 std::vector<std::filesystem::path> WorkCopies::filesOf(int number) const
@@ -55,6 +56,12 @@ std::vector<std::filesystem::path> WorkCopies::filesOf(int number) const
             wkFile += "wk";
             files.push_back(wkFile);
         }
+        if (names.numberedUndo) {
+            files.push_back(numbered(names.undo, number));
+        }
+    }
+    for (const std::string& name : names_.privateFiles) {
+        files.push_back(numbered(name, number));
     }
     return files;
 }
@@ -178,8 +185,8 @@ void WorkCopies::dropUndo() const
 
 void WorkCopies::removeAll()
 {
-    release();
     dropUndo();
+    release();
     for (const std::string& name : names_.closeFiles) {
         removeFileQuietly(file(name));
     }

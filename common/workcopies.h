@@ -15,17 +15,21 @@ struct WorkCopyNames {
     // One game file the editor works on: its numbered work copy prefix + n,
     // the undo copy kept before each change, and whether the "wk" file that
     // every change passes through is numbered too (prefix + n + "wk") or
-    // shared (prefix + "wk").
+    // shared (prefix + "wk"), and whether the undo copy is the instance's own
+    // (undo + n) or shared (undo).
     struct Copy {
         std::string prefix;
         std::string undo;
         bool numberedWk = true;
+        bool numberedUndo = false;
     };
     std::vector<Copy> copies;
     // The empty marker that exists while an instance has a file open.
     std::string marker;
     // Further work-folder files of the editor, deleted on close.
     std::vector<std::string> closeFiles;
+    // Work files only one instance uses, numbered like its copies (name + n).
+    std::vector<std::string> privateFiles;
 };
 
 // An editor's work copies of the game files it has open. Instances running
@@ -43,6 +47,8 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
     std::filesystem::path file(const std::string& name) const { return folder_ / name; }
+    // One of the private files: name + n.
+    std::filesystem::path privateFile(const std::string& name) const { return numbered(name, number_); }
     bool claimed() const { return number_ >= 0; }
     int number() const { return number_; }
 

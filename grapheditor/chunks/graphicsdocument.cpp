@@ -15,7 +15,8 @@ WorkCopyNames GraphicsDocument::workCopyNames()
 {
     return {{{"vghed", "vgh"}, {"vggrf", "vgg"}},
             "vgany",
-            {"vgpic", "vgexp", "vginn", "vga.bmp", "vga.dem", "trens.txt", "grimbol.bmp", "grimbol.wav"}};
+            {"vgpic", "vgexp", "vginn", "vga.bmp", "vga.dem", "trens.txt", "grimbol.bmp", "grimbol.wav"},
+            {}};
 }
 
 void GraphicsDocument::removeStartupLeftovers(const std::filesystem::path& workFolder)

@@ -34,7 +34,7 @@ PageDocument::PageDocument(std::filesystem::path workFolder, const Clock& clock)
 
 WorkCopyNames PageDocument::workCopyNames()
 {
-    return {{{"vswap", "vsw", false}}, "vswpny", {}};
+    return {{{"vswap", "vsw", false}}, "vswpny", {}, {}};
 }
 
 void PageDocument::open(const std::filesystem::path& gameFile)

@@ -45,4 +45,31 @@ TEST(AudioDocument, AnotherInstancesWorkCopiesSurviveAndACrashedOnesGo)
     EXPECT_EQ(readFile(work / "auhed0"), headerOf({0, 4, 6}));
 }
 
+TEST(AudioDocument, ASecondInstanceClosingLeavesTheFirstOnesUndoAndChunkFile)
+{
+    test::TempFolder work;
+    test::TempFolder game;
+    test::FixedClock clock;
+    const auto audio = game.write("AUDIOT.WL6", bytesOf("AAAABB"));
+    game.write("AUDIOHED.WL6", headerOf({0, 4, 6}));
+    const auto chunk = game.write("song.imf", bytesOf("ZZZ"));
+
+    AudioDocument first(work.path(), clock);
+    first.open(audio);
+    first.loadChunkFile(chunk);
+    first.replace(0, 0);
+    {
+        AudioDocument second(work.path(), clock);
+        second.open(audio);
+        second.loadChunkFile(chunk);
+        second.replace(1, 0);
+        second.close();
+    }
+    first.replace(1, 0);
+    EXPECT_EQ(readFile(work / "audio0"), bytesOf("ZZZZZZ"));
+    first.undo();
+    EXPECT_EQ(readFile(work / "audio0"), bytesOf("ZZZBB"));
+    EXPECT_EQ(first.changeCount(), 1);
+}
+
 } // namespace wolf::audio

@@ -273,7 +273,7 @@ TEST_F(AudioWindow, ClosingAsksWhenUnsavedAndCleansUp)
 
     dialogs.expectConfirm("Close without saving?", true);
     EXPECT_TRUE(form->close());
-    for (const char* name : {"audio0", "auhed0", "audio0wk", "auhed0wk", "aud", "auh", "audi", "chunk"}) {
+    for (const char* name : {"audio0", "auhed0", "audio0wk", "auhed0wk", "aud0", "auh0", "audi", "chunk0"}) {
         EXPECT_FALSE(fileExists(work / name)) << name;
     }
     const SharedSettings settings = SharedSettings::load(work / "wt.ini");

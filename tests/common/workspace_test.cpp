@@ -65,7 +65,7 @@ TEST(Backup, FailingCopyIsReported)
 
 WorkCopyNames audioNames()
 {
-    return {{{"auhed", "auh"}, {"audio", "aud"}}, "audi", {"chunk"}};
+    return {{{"auhed", "auh"}, {"audio", "aud"}}, "audi", {"chunk"}, {}};
 }
 
 TEST(WorkCopies, LivingInstancesKeepTheirFilesAndEndedOnesLoseThem)
