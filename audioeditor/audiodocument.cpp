@@ -39,7 +39,7 @@ void AudioDocument::open(const std::filesystem::path& audioFile)
     gameHeader_ = pair.headerFile;
     reread();
     changeCount_ = 0;
-    log_.setGameFile(gameAudio_);
+    log_.startRun(gameAudio_);
 }
 
 void AudioDocument::reread()

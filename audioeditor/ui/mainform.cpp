@@ -153,6 +153,7 @@ void TForm1::createControls()
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
     Form2 = new LogWindow(services_.dialogs, this);
+    document_.log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Panel5, &SplitterBar::dragged, this, &TForm1::Panel5Drag);

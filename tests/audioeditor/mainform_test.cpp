@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/settings.h"
 #include "common/ui/fixedpitchlist.h"
+#include "common/ui/logwindow.h"
 
 #include "support/fakes.h"
 #include "support/scripteddialogs.h"
@@ -414,6 +415,30 @@ TEST_F(AudioWindow, UndoAfterASaveKeepsTheWorkUnsaved)
     EXPECT_TRUE(control<QToolButton>("sb3")->isEnabled());
     dialogs.expectConfirm("Close without saving?", false);
     EXPECT_FALSE(form->close());
+}
+
+TEST_F(AudioWindow, TheOpenLogWindowKeepsEveryEntryAndEachOpenStartsARun)
+{
+    startAndOpen();
+    click("log");
+    auto* logWindow = form->findChild<LogWindow*>();
+    ASSERT_NE(logWindow, nullptr);
+    acceptExperts();
+    list("lb1")->setCurrentRow(0);
+    click("SpeedButton3");
+    logWindow->close();
+    EXPECT_EQ(logEntries(), (std::vector<std::string>{"     Inserted 1 lines"}));
+
+    test::TempFolder other;
+    const auto second = other.write("AUDIOT.SOD", bytesOf("1234567"));
+    other.write("AUDIOHED.SOD", headerOf({0, 3, 7}));
+    dialogs.expectConfirm("Save changes first?", false).expectOpen(second);
+    click("sb1");
+    click("SpeedButton1");
+    click("SpeedButton3");
+    const std::vector<std::string> lines = readLines(work / "audilog.txt");
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_TRUE(lines[2].ends_with(": " + second.string())) << lines[2];
 }
 
 } // namespace wolf::audio
