@@ -101,9 +101,9 @@ void TForm1::lb2Click()
 void TForm1::sb5Click()
 {
     const auto chosen = services_.dialogs.openFile(od1);
+    // The source of chunks is not the game: od1 keeps naming the game file,
+    // which is the one remembered and whose folder "Open game directory" opens.
     if (chosen) {
-        od1.initialFolder = chosen->parent_path();
-        od1.fileName = chosen->filename();
         guarded([&] { document_.loadSecondAudio(*chosen); });
     }
     SpeedButton1->show();

@@ -441,4 +441,18 @@ TEST_F(AudioWindow, TheOpenLogWindowKeepsEveryEntryAndEachOpenStartsARun)
     EXPECT_TRUE(lines[2].ends_with(": " + second.string())) << lines[2];
 }
 
+TEST_F(AudioWindow, TheRememberedGameIsTheOpenedOneNotTheSource)
+{
+    startAndOpen();
+    test::TempFolder other;
+    const auto source = other.write("AUDIOT.WL6", bytesOf("1234567"));
+    other.write("AUDIOHED.WL6", headerOf({0, 3, 7}));
+    dialogs.expectOpen(source);
+    click("sb5");
+    click("SpeedButton4");
+    EXPECT_EQ(desktop.started, (std::vector<std::string>{"folder: " + game.path().string()}));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(SharedSettings::load(work / "wt.ini").line(1), gameAudio.string());
+}
+
 } // namespace wolf::audio
