@@ -72,28 +72,33 @@ bool AudioDocument::hasBackup() const
     return isOpen() && wolf::hasBackup(gameAudio_);
 }
 
-void AudioDocument::loadSecondAudio(const std::filesystem::path& audioFile)
+void AudioDocument::clearSecond()
 {
     second_.reset();
     secondLines_.clear();
-    secondFile_ = audioFile;
+    secondFile_.clear();
+}
+
+void AudioDocument::loadSecondAudio(const std::filesystem::path& audioFile)
+{
+    clearSecond();
     chunkFileMode_ = false;
     const AudioPair pair = AudioPair::readValidated(audioFile);
     second_.emplace(pair.table);
     secondLines_ = second_->lines();
+    secondFile_ = audioFile;
 }
 
 void AudioDocument::loadChunkFile(const std::filesystem::path& chunkFile)
 {
-    second_.reset();
-    secondLines_.clear();
-    secondFile_ = chunkFile;
+    clearSecond();
     const Bytes chunk = readFile(chunkFile);
     if (chunk.empty()) {
         throw FileError(chunkFile, "the chunk file is empty");
     }
     writeFileAtomic(workCopies_.privateFile("chunk"), chunk);
     chunkFileBytes_ = chunk;
+    secondFile_ = chunkFile;
     secondLines_ = {"    " + rightAligned6(static_cast<std::int64_t>(chunk.size())) + " " + chunkText(chunk)};
     chunkFileMode_ = true;
 }

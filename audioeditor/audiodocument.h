@@ -48,8 +48,8 @@ public:
     bool canUndo() const { return workCopies_.claimed() && workCopies_.hasUndo(); }
     bool hasBackup() const;
 
-    // The second source. Loading clears the previous one first; a bad file
-    // throws and leaves it empty.
+    // The second source. Loading clears the previous one first; a refused
+    // file throws and leaves it empty, naming no file.
     void loadSecondAudio(const std::filesystem::path& audioFile);
     void loadChunkFile(const std::filesystem::path& chunkFile);
     const std::vector<std::string>& secondLines() const { return secondLines_; }
@@ -74,6 +74,7 @@ public:
 
 private:
     void apply(const ChunkEdit& edit, const std::string& entry);
+    void clearSecond();
     void reread();
 
     WorkCopies workCopies_;

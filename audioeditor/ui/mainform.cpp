@@ -186,7 +186,10 @@ void TForm1::FormCreate()
     setWindowTitle("PAVOLTI.u23: PC sounds - AdLib sounds - IMF MUSIC");
     resize(startWidth, startHeight);
     // The window never gets narrower than its command rows need.
-    setMinimumSize(narrowestWidth, 200);
+    // No caption of a control is ever cut: the rows' own widths count too.
+    layout()->activate();
+    const int rowsWidth = std::max(layout()->minimumSize().width(), Panel5->layout()->minimumSize().width());
+    setMinimumSize(std::max(narrowestWidth, rowsWidth), 200);
     guarded([this] { document_.log().ensureExists(); });
 
     od1.filter = "Music file (audiot.*)|audiot.*";

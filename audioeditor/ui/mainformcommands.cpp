@@ -50,7 +50,7 @@ void TForm1::refreshControls()
     }
     sb3->setEnabled(document_.changeCount() > 0);
     sb4->setEnabled(document_.hasBackup());
-    sb7->setEnabled(open && lb1->currentRow() >= 0 && lb2->currentRow() >= 0);
+    sb7->setEnabled(open && lb1->selectedRow() >= 0 && lb2->selectedRow() >= 0);
     sb8->setEnabled(document_.canUndo());
     FormResize();
 }
@@ -121,8 +121,8 @@ void TForm1::sb6Click()
 
 void TForm1::sb7Click()
 {
-    const int target = lb1->currentRow();
-    const int source = lb2->currentRow();
+    const int target = lb1->selectedRow();
+    const int source = lb2->selectedRow();
     if (document_.isOpen() && target >= 0 && source >= 0) {
         guarded([&] { document_.replace(target, source); });
     }
@@ -137,7 +137,7 @@ void TForm1::sb8Click()
 
 void TForm1::sb2Click()
 {
-    const int line = lb1->currentRow();
+    const int line = lb1->selectedRow();
     if (!document_.isOpen() || line < 0) {
         return;
     }
@@ -185,14 +185,14 @@ void TForm1::SpeedButton1Click()
 void TForm1::SpeedButton3Click()
 {
     if (document_.isOpen()) {
-        guarded([&] { document_.insertAfter(lb1->currentRow()); });
+        guarded([&] { document_.insertAfter(lb1->selectedRow()); });
     }
     refreshControls();
 }
 
 void TForm1::SpeedButton2Click()
 {
-    const int line = lb1->currentRow();
+    const int line = lb1->selectedRow();
     if (document_.isOpen() && line >= 0) {
         guarded([&] { document_.remove(line); });
     }

@@ -11,6 +11,7 @@
 #include "support/scripteddialogs.h"
 #include "support/tempfolder.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QToolButton>
@@ -453,6 +454,54 @@ TEST_F(AudioWindow, TheRememberedGameIsTheOpenedOneNotTheSource)
     EXPECT_EQ(desktop.started, (std::vector<std::string>{"folder: " + game.path().string()}));
     EXPECT_TRUE(form->close());
     EXPECT_EQ(SharedSettings::load(work / "wt.ini").line(1), gameAudio.string());
+}
+
+TEST_F(AudioWindow, WithTheUpperLineDeselectedTheCommandsActAsWithoutSelection)
+{
+    startAndOpen();
+    acceptExperts();
+    dialogs.expectOpen(gameAudio);
+    click("sb5");
+    list("lb1")->setCurrentRow(1);
+    list("lb2")->setCurrentRow(1);
+    EXPECT_TRUE(control<QToolButton>("sb7")->isEnabled());
+    list("lb1")->currentItem()->setSelected(false);
+    EXPECT_FALSE(control<QToolButton>("sb7")->isEnabled());
+    click("sb2"); // no save dialog: nothing to export
+    click("SpeedButton2");
+    EXPECT_EQ(workHeader(), readFile(gameHeader));
+    click("SpeedButton3"); // no selection: the empty chunk goes first
+    EXPECT_EQ(workHeader(), headerOf({0, 0, 4, 12, 14}));
+}
+
+TEST_F(AudioWindow, ARefusedChunkFileLeavesNoSourceBehind)
+{
+    startAndOpen();
+    test::TempFolder other;
+    dialogs.expectOpen(other.write("song.imf", bytesOf("ZZ")));
+    click("sb6");
+    EXPECT_EQ(control<QLabel>("Label3")->text().toStdString(), (other / "song.imf").string());
+    const auto empty = other.write("empty.imf", {});
+    dialogs.expectOpen(empty).expectError(empty.string() + ": the chunk file is empty");
+    click("sb6");
+    EXPECT_EQ(list("lb2")->count(), 0);
+    EXPECT_TRUE(control<QLabel>("Label3")->text().isEmpty());
+    list("lb1")->setCurrentRow(0);
+    EXPECT_FALSE(control<QToolButton>("sb7")->isEnabled());
+}
+
+TEST_F(AudioWindow, NoCaptionIsCutAtTheMinimumWidth)
+{
+    startAndOpen();
+    acceptExperts();
+    form->show();
+    form->resize(form->minimumSize());
+    QApplication::processEvents();
+    for (QToolButton* button : form->findChildren<QToolButton*>()) {
+        if (button->isVisible()) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        }
+    }
 }
 
 } // namespace wolf::audio
