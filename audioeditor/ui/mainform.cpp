@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -31,7 +32,10 @@ QToolButton* speedButton(QWidget* parent, const char* name, const QString& capti
     button->setObjectName(name);
     button->setText(caption);
     button->setToolTip(hint);
-    button->setAutoRaise(true);
+    // Framed, with hover and pressed looks and keyboard focus: a row of
+    // buttons and labels must not read as one sentence.
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 
@@ -237,6 +241,11 @@ void TForm1::Timer1Timer()
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The splitter keeps its proportion, so both lists share a new height.
+    const int oldHeight = event->oldSize().height();
+    if (oldHeight > 0 && event->size().height() != oldHeight) {
+        splitterTop_ = static_cast<int>(static_cast<long long>(splitterTop_) * event->size().height() / oldHeight);
+    }
     FormResize();
 }
 

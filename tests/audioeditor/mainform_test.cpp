@@ -504,4 +504,17 @@ TEST_F(AudioWindow, NoCaptionIsCutAtTheMinimumWidth)
     }
 }
 
+TEST_F(AudioWindow, EnlargingSharesTheNewHeightBetweenTheLists)
+{
+    startAndOpen();
+    form->show();
+    QApplication::processEvents();
+    const int upper = list("lb1")->height();
+    const int lower = list("lb2")->height();
+    form->resize(form->width(), form->height() + 400);
+    QApplication::processEvents();
+    EXPECT_GT(list("lb1")->height(), upper + 100);
+    EXPECT_GT(list("lb2")->height(), lower + 50);
+}
+
 } // namespace wolf::audio
