@@ -197,6 +197,7 @@ void TForm1::FormCreate()
     guarded([this] { document_.log().ensureExists(); });
 
     od1.filter = "Music file (audiot.*)|audiot.*";
+    od2.filter = "All files (*.*)|*.*";
     sd1.filter = "IMF music (*.imf)|*.imf|All files (*.*)|*.*";
     sd1.defaultExtension = "imf";
     sd2.filter = "Textfile (*.txt)|*.txt";

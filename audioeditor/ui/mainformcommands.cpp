@@ -77,6 +77,9 @@ void TForm1::sb1Click()
     guarded([&] {
         document_.open(chosen);
         setRememberedFile(chosen);
+        for (FileDialogOptions* dialog : {&od2, &sd1, &sd2}) {
+            dialog->initialFolder = chosen.parent_path();
+        }
         // The game folder is remembered at once; every line read at start-up
         // is kept, and all six are written again on close.
         SharedSettings settings = settingsAtStart_;

@@ -517,4 +517,18 @@ TEST_F(AudioWindow, EnlargingSharesTheNewHeightBetweenTheLists)
     EXPECT_GT(list("lb2")->height(), lower + 50);
 }
 
+TEST_F(AudioWindow, EveryFileDialogShowsAFilterAndStartsInTheGameFolder)
+{
+    startAndOpen();
+    dialogs.expectOpen(std::nullopt).expectSave(std::nullopt).expectSave(std::nullopt);
+    click("sb6");
+    list("lb1")->setCurrentRow(0);
+    click("sb2");
+    click("sb9");
+    for (const FileDialogOptions& shown : dialogs.fileDialogsShown()) {
+        EXPECT_FALSE(shown.filter.empty());
+        EXPECT_EQ(shown.initialFolder, game.path());
+    }
+}
+
 } // namespace wolf::audio
