@@ -6,41 +6,71 @@
 #include "common/numbertext.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace wolf::audio {
 
+ChunkOffsets ChunkOffsets::read(std::span<const std::uint8_t> header, std::size_t audioSize)
+{
+    ChunkOffsets offsets;
+    offsets.headerSize = header.size();
+    const ByteReader reader(header, "AUDIOHED");
+    for (std::size_t at = 0; at + 4 <= header.size(); at += 4) {
+        offsets.entries.push_back(reader.u32(at));
+    }
+    const auto size = static_cast<std::int64_t>(audioSize);
+    offsets.hasExtra = !offsets.entries.empty() && offsets.entries.back() < size - 2;
+    offsets.entries.push_back(offsets.hasExtra ? size : 0);
+    return offsets;
+}
+
+std::string ChunkOffsets::problem(std::size_t audioSize) const
+{
+    if (headerSize == 0 || headerSize % 4 != 0) {
+        return "not an audio header: its size of " + std::to_string(headerSize)
+               + " bytes is not a whole number of 4-byte offsets";
+    }
+    const std::size_t count = entries.size() - 1;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        if (entries[i + 1] < entries[i]) {
+            return "the offsets go backwards at chunk " + std::to_string(i);
+        }
+    }
+    if (entries[count - 1] > static_cast<std::int64_t>(audioSize)) {
+        return "the offsets point beyond the end of the audio file (" + std::to_string(audioSize) + " bytes)";
+    }
+    return {};
+}
+
 ChunkTable::ChunkTable(const Bytes& header, const Bytes& audio)
     : audio_(audio)
-    , count_(static_cast<int>(header.size() / 4))
-    , headerSize_(header.size())
 {
-    const ByteReader reader(header, "AUDIOHED");
-    for (int i = 0; i < count_; ++i) {
-        offsets_.push_back(reader.u32(static_cast<std::size_t>(4 * i)));
-    }
-    hasExtra_ = count_ > 0 && offsets_.back() < static_cast<std::int64_t>(audio_.size()) - 2;
-    offsets_.push_back(hasExtra_ ? static_cast<std::int64_t>(audio_.size()) : 0);
+    ChunkOffsets offsets = ChunkOffsets::read(header, audio.size());
+    offsets_ = std::move(offsets.entries);
+    count_ = static_cast<int>(offsets_.size()) - 1;
+    headerSize_ = offsets.headerSize;
+    hasExtra_ = offsets.hasExtra;
 }
 
 void ChunkTable::validate(const std::filesystem::path& headerFile, const std::filesystem::path& audioFile) const
 {
-    if (headerSize_ == 0 || headerSize_ % 4 != 0) {
-        throw FileError(headerFile, "not an audio header: its size of " + std::to_string(headerSize_)
-                                        + " bytes is not a whole number of 4-byte offsets");
-    }
-    for (int i = 0; i + 1 < count_; ++i) {
-        if (offsets_[i + 1] < offsets_[i]) {
-            throw FileError(headerFile, "the offsets go backwards at chunk " + std::to_string(i));
+    const std::string problem = ChunkOffsets{offsets_, headerSize_, hasExtra_}.problem(audio_.size());
+    if (!problem.empty()) {
+        const std::string audioName = audioFile.filename().string();
+        const std::string generic = "the audio file";
+        std::string reason = problem;
+        if (const auto at = reason.find(generic); at != std::string::npos) {
+            reason.replace(at, generic.size(), audioName);
         }
-    }
-    if (offsets_[count_ - 1] > static_cast<std::int64_t>(audio_.size())) {
-        throw FileError(headerFile, "the offsets point beyond the end of " + audioFile.filename().string() + " ("
-                                        + std::to_string(audio_.size()) + " bytes)");
+        throw FileError(headerFile, reason);
     }
 }
 
 std::int64_t ChunkTable::offset(int entry) const
 {
+    if (entry < 0 || entry > count_) {
+        throw std::out_of_range("audio chunk entry " + std::to_string(entry) + " of " + std::to_string(count_));
+    }
     return offsets_[static_cast<std::size_t>(entry)];
 }
 
@@ -75,6 +105,7 @@ std::string ChunkTable::summary() const
 
 Bytes ChunkTable::lineBytes(int line, const std::filesystem::path& audioFile) const
 {
+    checkLine(line, 0);
     const std::int64_t start = offset(line);
     const std::int64_t end = offset(line + 1);
     if (start > end || end > static_cast<std::int64_t>(audio_.size())) {
@@ -92,8 +123,16 @@ Bytes ChunkTable::headerBytes(const std::vector<std::int64_t>& offsets, int coun
     return header.take();
 }
 
+void ChunkTable::checkLine(int line, int first) const
+{
+    if (line < first || line >= lineCount()) {
+        throw std::out_of_range("audio list line " + std::to_string(line) + " of " + std::to_string(lineCount()));
+    }
+}
+
 ChunkEdit ChunkTable::replace(int line, const Bytes& chunk) const
 {
+    checkLine(line, 0);
     const std::int64_t start = offset(line);
     const std::int64_t end = offset(line + 1);
     Bytes audio(audio_.begin(), audio_.begin() + start);
@@ -110,6 +149,7 @@ ChunkEdit ChunkTable::replace(int line, const Bytes& chunk) const
 
 ChunkEdit ChunkTable::insertAfter(int line) const
 {
+    checkLine(line, -1);
     // Entry line + 1 is repeated, so chunk line + 1 is empty and the later
     // chunks move one number up; the audio data stays as it is.
     std::vector<std::int64_t> offsets(offsets_.begin(), offsets_.begin() + (line + 2));
@@ -119,6 +159,7 @@ ChunkEdit ChunkTable::insertAfter(int line) const
 
 ChunkEdit ChunkTable::remove(int line) const
 {
+    checkLine(line, 0);
     // On the extra-data line nothing is removed.
     const int k = line + 1 > count_ - 1 ? count_ - 1 - line : 1;
     const std::int64_t removedBytes = offset(line + k) - offset(line);

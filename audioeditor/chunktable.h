@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,19 @@ struct ChunkEdit {
     Bytes header;
     std::optional<Bytes> audio;
     int removed = 0; // chunks removed by a delete
+};
+
+// The offsets of an `AUDIOHED` read against an `AUDIOT` of `audioSize`
+// bytes: entries 0 … N − 1 from the header, then entry N, the audio size when
+// extra data follows the chunks, else 0.
+struct ChunkOffsets {
+    std::vector<std::int64_t> entries;
+    std::size_t headerSize = 0;
+    bool hasExtra = false;
+
+    static ChunkOffsets read(std::span<const std::uint8_t> header, std::size_t audioSize);
+    // Why the offsets do not fit the audio file; empty when they do.
+    std::string problem(std::size_t audioSize) const;
 };
 
 // The offset table of an `AUDIOHED` over its `AUDIOT`: N little-endian 32-bit
@@ -46,19 +60,21 @@ public:
     Bytes lineBytes(int line, const std::filesystem::path& audioFile) const;
 
     // The edits of the chunk list. `line` counts list lines from 0; −1 means
-    // no selection for insert.
+    // no selection for insert. A line that is not listed is a caller's fault
+    // (std::out_of_range).
     ChunkEdit replace(int line, const Bytes& chunk) const;
     ChunkEdit insertAfter(int line) const;
     ChunkEdit remove(int line) const;
 
 private:
+    // Entry 0 … N; any other number is a caller's fault (std::out_of_range).
     std::int64_t offset(int entry) const;
     std::string line(int number) const;
+    // A list line the caller passes must exist (std::out_of_range otherwise).
+    void checkLine(int line, int first) const;
     static Bytes headerBytes(const std::vector<std::int64_t>& offsets, int count);
 
     Bytes audio_;
-    // Entries 0 … N − 1 from the header, then entry N: the audio size when
-    // extra data follows the chunks, else 0.
     std::vector<std::int64_t> offsets_;
     int count_ = 0;
     std::size_t headerSize_ = 0;

@@ -27,16 +27,20 @@ std::string backupDescription(const std::filesystem::path& gameFile)
 
 void makeBackups(const std::vector<std::filesystem::path>& gameFiles)
 {
+    std::vector<FileContents> backups;
     for (const auto& file : gameFiles) {
-        copyFileAtomic(file, backupPathOf(file));
+        backups.push_back({backupPathOf(file), readFile(file)});
     }
+    writeFilesAtomic(backups);
 }
 
 void restoreBackups(const std::vector<std::filesystem::path>& gameFiles)
 {
+    std::vector<FileContents> restored;
     for (const auto& file : gameFiles) {
-        copyFileAtomic(backupPathOf(file), file);
+        restored.push_back({file, readFile(backupPathOf(file))});
     }
+    writeFilesAtomic(restored);
 }
 
 void deleteBackups(const std::vector<std::filesystem::path>& gameFiles)

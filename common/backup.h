@@ -19,7 +19,7 @@ std::string backupDescription(const std::filesystem::path& gameFile);
 // a save must not go on believing it has a backup.
 void makeBackups(const std::vector<std::filesystem::path>& gameFiles);
 
-// Copies each backup back over its game file.
+// Copies the backups back over their game files, all of them or none.
 void restoreBackups(const std::vector<std::filesystem::path>& gameFiles);
 
 void deleteBackups(const std::vector<std::filesystem::path>& gameFiles);

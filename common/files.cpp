@@ -6,9 +6,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <unistd.h>
 
 namespace wolf {
 
@@ -33,6 +35,73 @@ fs::path temporaryBeside(const fs::path& path)
     return temp;
 }
 
+// Writes `data` to `temp` and flushes it to the disk, so the rename that
+// follows never exposes a file whose contents are still in the cache.
+void writeDurably(const fs::path& temp, const fs::path& target, std::span<const std::uint8_t> data)
+{
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        throw FileError(target, "cannot open for writing: " + systemReason());
+    }
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        ok = n > 0;
+        done += ok ? static_cast<std::size_t>(n) : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const std::string reason = ok ? std::string() : systemReason();
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        removeFileQuietly(temp);
+        throw FileError(target, "write failed: " + (reason.empty() ? systemReason() : reason));
+    }
+}
+
+// A second name for the target's current contents ("" when there is no
+// target yet): a hard link, or a copy where the file system has no links.
+fs::path keepOldContents(const fs::path& target)
+{
+    if (!fileExists(target)) {
+        return {};
+    }
+    fs::path old = target;
+    old += ".old~";
+    removeFileQuietly(old);
+    std::error_code error;
+    fs::create_hard_link(target, old, error);
+    if (error) {
+        fs::copy_file(target, old, fs::copy_options::overwrite_existing, error);
+    }
+    if (error) {
+        throw FileError(target, "cannot keep the old contents while replacing the file: " + error.message());
+    }
+    return old;
+}
+
+void putBack(const fs::path& old, const fs::path& target)
+{
+    std::error_code ignored;
+    if (old.empty()) {
+        fs::remove(target, ignored);
+    } else {
+        fs::rename(old, target, ignored);
+    }
+}
+
+void syncFolder(const fs::path& folder)
+{
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 Bytes readFile(const fs::path& path)
@@ -50,53 +119,60 @@ Bytes readFile(const fs::path& path)
 
 void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data)
 {
-    const fs::path temp = temporaryBeside(path);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw FileError(path, "cannot open for writing: " + systemReason());
-        }
-        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        out.flush();
-        if (!out) {
-            const std::string reason = systemReason();
-            out.close();
-            removeFileQuietly(temp);
-            throw FileError(path, "write failed: " + reason);
-        }
-    }
-    std::error_code error;
-    fs::rename(temp, path, error);
-    if (error) {
-        removeFileQuietly(temp);
-        throw FileError(path, "cannot replace the file: " + error.message());
-    }
+    writeFilesAtomic({{path, Bytes(data.begin(), data.end())}});
 }
 
 void writeFilesAtomic(const std::vector<FileContents>& files)
 {
-    std::vector<fs::path> written;
+    std::vector<fs::path> staged;
     try {
         for (const FileContents& file : files) {
-            const fs::path staging = temporaryBeside(file.path);
-            writeFileAtomic(staging, file.data);
-            written.push_back(staging);
+            staged.push_back(temporaryBeside(file.path));
+            writeDurably(staged.back(), file.path, file.data);
         }
     } catch (const FileError&) {
-        for (const fs::path& staging : written) {
-            removeFileQuietly(staging);
+        for (const fs::path& temp : staged) {
+            removeFileQuietly(temp);
+        }
+        throw;
+    }
+    // Each target's old contents stay reachable under a second name until
+    // every rename has succeeded, so a failing rename can put them back.
+    std::vector<fs::path> kept;
+    try {
+        for (const FileContents& file : files) {
+            kept.push_back(keepOldContents(file.path));
+        }
+    } catch (const FileError&) {
+        for (const fs::path& path : staged) {
+            removeFileQuietly(path);
+        }
+        for (const fs::path& old : kept) {
+            removeFileQuietly(old);
         }
         throw;
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::error_code error;
-        fs::rename(written[i], files[i].path, error);
+        fs::rename(staged[i], files[i].path, error);
         if (error) {
-            for (std::size_t j = i; j < written.size(); ++j) {
-                removeFileQuietly(written[j]);
+            for (std::size_t j = 0; j < i; ++j) {
+                putBack(kept[j], files[j].path);
+            }
+            for (std::size_t j = i; j < files.size(); ++j) {
+                removeFileQuietly(staged[j]);
+            }
+            for (const fs::path& old : kept) {
+                removeFileQuietly(old);
             }
             throw FileError(files[i].path, "cannot replace the file: " + error.message());
         }
+    }
+    for (const fs::path& old : kept) {
+        removeFileQuietly(old);
+    }
+    if (!files.empty()) {
+        syncFolder(folderOf(files.front().path));
     }
 }
 

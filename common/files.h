@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 // Whole-file reads and writes. Every failure throws FileError naming the file.
 Bytes readFile(const fs::path& path);
 
-// Writes a temporary file beside the target and renames it over the target, so
-// a failure never leaves a half-written file behind.
+// Writes a temporary file beside the target, flushes it to the disk and
+// renames it over the target, so a failure never leaves a half-written file
+// behind.
 void writeFileAtomic(const fs::path& path, std::span<const std::uint8_t> data);
 
 struct FileContents {
@@ -25,9 +26,10 @@ struct FileContents {
 };
 
 // Writes several files that belong together (a game file and its header):
-// every temporary file is written first, and only when all are complete are
-// they renamed over their targets, so a full disk or a read-only folder leaves
-// every target as it was.
+// every temporary file is written and flushed first, and only when all are
+// complete are they renamed over their targets. When a rename fails, the
+// targets already replaced get their old contents back, so the files are
+// either all old or all new.
 void writeFilesAtomic(const std::vector<FileContents>& files);
 
 // Copies source over target atomically (the target keeps its old content when

@@ -7,6 +7,10 @@ namespace wolf {
 // The icon a message box shows.
 enum class MessageKind { Information, Confirmation, Warning, Error };
 
+// The result of a core command that asks first: Declined when a question was
+// answered No and the command stopped there. Callers must look at it.
+enum class [[nodiscard]] Outcome{Done, Declined};
+
 // The questions and messages of the cores' commands, each with its exact
 // text. The windows answer them with message boxes (their Dialogs), the
 // command-line tool from its options, tests from a script.

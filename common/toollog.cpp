@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace wolf {
 
@@ -34,15 +35,24 @@ void ToolLog::append(const std::string& entry)
     if (!out) {
         throw FileError(path_, std::string("cannot open the log: ") + std::strerror(errno));
     }
+    std::vector<std::string> lines;
     if (headerDue_) {
-        out << formatDateTime(clock_.now()) << ": " << gameFile_.string() << "\r\n";
+        lines.push_back(formatDateTime(clock_.now()) + ": " + gameFile_.string());
     }
-    out << entry << "\r\n";
+    lines.push_back(entry);
+    for (const std::string& line : lines) {
+        out << line << "\r\n";
+    }
     out.flush();
     if (!out) {
         throw FileError(path_, std::string("cannot write the log: ") + std::strerror(errno));
     }
     headerDue_ = false;
+    if (listener_) {
+        for (const std::string& line : lines) {
+            listener_(line);
+        }
+    }
 }
 
 } // namespace wolf

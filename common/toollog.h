@@ -3,6 +3,7 @@
 #include "clock.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace wolf {
@@ -22,13 +23,14 @@ public:
     // date and time + ": " + the path.
     void startRun(const std::filesystem::path& gameFile);
 
-    // Names the game file for a run header still due, without making a new
-    // one due (editors that write one header per program run).
-    void setGameFile(const std::filesystem::path& gameFile) { gameFile_ = gameFile; }
-
     void append(const std::string& entry);
 
+    // Called with every line written (run headers too), so an open log
+    // window can show it at once.
+    void setListener(std::function<void(const std::string&)> listener) { listener_ = std::move(listener); }
+
 private:
+    std::function<void(const std::string&)> listener_;
     std::filesystem::path path_;
     const Clock& clock_;
     std::filesystem::path gameFile_;

@@ -4,13 +4,16 @@
 
 #include "common/files.h"
 #include "common/ui/fixedpitchlist.h"
+#include "common/ui/handlerguard.h"
 #include "common/ui/logwindow.h"
+#include "common/ui/qpaths.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 
@@ -29,7 +32,10 @@ QToolButton* speedButton(QWidget* parent, const char* name, const QString& capti
     button->setObjectName(name);
     button->setText(caption);
     button->setToolTip(hint);
-    button->setAutoRaise(true);
+    // Framed, with hover and pressed looks and keyboard focus: a row of
+    // buttons and labels must not read as one sentence.
+    button->setAutoRaise(false);
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 
@@ -76,8 +82,7 @@ TForm1::TForm1(std::filesystem::path workFolder, Services services, QWidget* par
     : QWidget(parent)
     , workFolder_(std::move(workFolder))
     , services_(services)
-    , workFiles_(workFolder_)
-    , log_(workFolder_ / "audilog.txt", services.clock)
+    , document_(workFolder_, services.clock)
 {
     setObjectName("Form1");
     createControls();
@@ -152,6 +157,7 @@ void TForm1::createControls()
     Timer1 = new QTimer(this);
     Timer1->setInterval(200);
     Form2 = new LogWindow(services_.dialogs, this);
+    document_.log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Panel5, &SplitterBar::dragged, this, &TForm1::Panel5Drag);
@@ -184,10 +190,14 @@ void TForm1::FormCreate()
     setWindowTitle("PAVOLTI.u23: PC sounds - AdLib sounds - IMF MUSIC");
     resize(startWidth, startHeight);
     // The window never gets narrower than its command rows need.
-    setMinimumSize(narrowestWidth, 200);
-    guarded([this] { log_.ensureExists(); });
+    // No caption of a control is ever cut: the rows' own widths count too.
+    layout()->activate();
+    const int rowsWidth = std::max(layout()->minimumSize().width(), Panel5->layout()->minimumSize().width());
+    setMinimumSize(std::max(narrowestWidth, rowsWidth), 200);
+    guarded([this] { document_.log().ensureExists(); });
 
     od1.filter = "Music file (audiot.*)|audiot.*";
+    od2.filter = "All files (*.*)|*.*";
     sd1.filter = "IMF music (*.imf)|*.imf|All files (*.*)|*.*";
     sd1.defaultExtension = "imf";
     sd2.filter = "Textfile (*.txt)|*.txt";
@@ -195,23 +205,17 @@ void TForm1::FormCreate()
 
     settingsAtStart_ = SharedSettings::load(workFolder_ / SharedSettings::fileName);
     if (settingsAtStart_.existed()) {
-        gameFolder_ = settingsAtStart_.gameFolder();
-        sb1->setToolTip(QString::fromStdString(gameFolder_.string()));
-        od1.initialFolder = gameFolder_;
+        const std::filesystem::path gameFolder = settingsAtStart_.gameFolder();
+        sb1->setToolTip(toQString(gameFolder));
+        od1.initialFolder = gameFolder;
         if (!settingsAtStart_.gameExtension().empty()) {
-            setRememberedFile(gameFolder_ / ("AUDIOT" + settingsAtStart_.gameExtension()));
+            setRememberedFile(gameFolder / ("AUDIOT" + settingsAtStart_.gameExtension()));
         }
     }
-    for (QWidget* widget : {Panel4, static_cast<QWidget*>(SpeedButton1), static_cast<QWidget*>(SpeedButton4),
-                            commandPanel, static_cast<QWidget*>(Label1), static_cast<QWidget*>(lb1),
-                            static_cast<QWidget*>(lb2), static_cast<QWidget*>(Panel5)}) {
-        widget->hide();
-    }
-    for (QToolButton* button : {sb2, sb3, sb5, sb6, sb7, sb8, sb9}) {
-        button->setEnabled(false);
-    }
-    sb4->setEnabled(false);
+    Panel4->hide();
+    SpeedButton1->hide();
     setOpenedLook(false);
+    refreshControls();
     Timer1->start();
 }
 
@@ -219,7 +223,7 @@ void TForm1::setRememberedFile(const std::filesystem::path& file)
 {
     rememberedFile_ = file;
     od1.initialFolder = file.parent_path();
-    od1.fileName = file.filename().string();
+    od1.fileName = file.filename();
 }
 
 void TForm1::setOpenedLook(bool opened)
@@ -232,12 +236,17 @@ void TForm1::setOpenedLook(bool opened)
 
 void TForm1::Timer1Timer()
 {
-    sb3->setEnabled(changeCount_ > 0);
+    sb3->setEnabled(document_.changeCount() > 0);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // The splitter keeps its proportion, so both lists share a new height.
+    const int oldHeight = event->oldSize().height();
+    if (oldHeight > 0 && event->size().height() != oldHeight) {
+        splitterTop_ = static_cast<int>(static_cast<long long>(splitterTop_) * event->size().height() / oldHeight);
+    }
     FormResize();
 }
 
@@ -273,7 +282,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::FormCloseQuery()
 {
-    return changeCount_ == 0 || services_.dialogs.confirm("Close without saving?");
+    return document_.changeCount() == 0 || services_.dialogs.confirm("Close without saving?");
 }
 
 void TForm1::FormClose()
@@ -284,16 +293,12 @@ void TForm1::FormClose()
             settingsToWrite(settingsAtStart_, EditorId::Pavolti, od1Path).save(workFolder_ / SharedSettings::fileName);
         });
     }
-    workFiles_.removeAll();
+    document_.close();
 }
 
 void TForm1::guarded(const std::function<void()>& body)
 {
-    try {
-        body();
-    } catch (const std::exception& error) {
-        services_.dialogs.error(error.what());
-    }
+    runHandler(services_.dialogs, document_.log(), body);
 }
 
 } // namespace wolf::audio

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "audioeditor/chunktable.h"
-#include "audioeditor/workfiles.h"
+#include "audioeditor/audiodocument.h"
 
 #include "common/settings.h"
-#include "common/toollog.h"
 #include "common/ui/dialogs.h"
 
 #include <QWidget>
@@ -47,7 +45,8 @@ public:
     // Proposes `file` for the first "Open file", as the remembered last file is.
     void setRememberedFile(const std::filesystem::path& file);
 
-    int changeCount() const { return changeCount_; }
+    int changeCount() const { return document_.changeCount(); }
+    const AudioDocument& document() const { return document_; }
 
 public slots:
     void Timer1Timer();
@@ -81,20 +80,16 @@ private:
     bool FormCloseQuery();
     void FormClose();
 
-    // Runs a handler's body; a file error ends the command with an error box.
+    // Runs a handler's body: a file problem ends the command with an error
+    // box, anything else is shown and logged as an internal error.
     void guarded(const std::function<void()>& body);
-    void rebuildUpperList();
-    void showSecondTable(const ChunkTable& table, const std::filesystem::path& file);
-    ChunkTable readValidatedPair(const std::filesystem::path& audioFile, std::filesystem::path& headerFile) const;
-    std::filesystem::path headerFor(const std::filesystem::path& audioFile) const;
-    void applyEdit(const ChunkEdit& edit, const std::string& logEntry);
+    // Sets every list, caption, enabled and visible state from the document.
+    void refreshControls();
     void setOpenedLook(bool opened);
-    void log(const std::string& entry);
 
     std::filesystem::path workFolder_;
     Services services_;
-    WorkFiles workFiles_;
-    ToolLog log_;
+    AudioDocument document_;
     SharedSettings settingsAtStart_;
 
     // Controls, named as the window's parts are.
@@ -124,24 +119,16 @@ private:
     QTimer* Timer1 = nullptr;
     LogWindow* Form2 = nullptr;
 
-    // The file dialogs' settings; od1's file name is the last audio file chosen.
-    FileDialogSpec od1;
-    FileDialogSpec od2;
-    FileDialogSpec sd1;
-    FileDialogSpec sd2;
+    // The file dialogs' options; od1's file name is the last audio file chosen.
+    FileDialogOptions od1;
+    FileDialogOptions od2;
+    FileDialogOptions sd1;
+    FileDialogOptions sd2;
 
-    std::optional<ChunkTable> upper_;
-    std::optional<ChunkTable> lower_;
-    std::filesystem::path gameAudio_;
-    std::filesystem::path gameHeader_;
-    std::filesystem::path gameFolder_;
     std::filesystem::path rememberedFile_;
-    std::filesystem::path secondFile_;
-    int changeCount_ = 0;
     int splitterTop_ = 230;
     bool openedBefore_ = false;
     bool experts_ = false;
-    bool chunkFileMode_ = false;
 };
 
 } // namespace wolf::audio

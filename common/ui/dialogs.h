@@ -12,11 +12,11 @@ enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
 // An open or save dialog. `filter` is "description|pattern|description|pattern…".
-struct FileDialogSpec {
+struct FileDialogOptions {
     std::string title;
     std::string filter;
     std::filesystem::path initialFolder;
-    std::string fileName;
+    std::filesystem::path fileName;
     std::string defaultExtension;
     bool confirmOverwrite = false;
 };
@@ -27,8 +27,8 @@ struct FileDialogSpec {
 class Dialogs : public Prompts {
 public:
     virtual Answer message(MessageKind kind, const std::string& text, Buttons buttons) = 0;
-    virtual std::optional<std::filesystem::path> openFile(const FileDialogSpec& spec) = 0;
-    virtual std::optional<std::filesystem::path> saveFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::filesystem::path> openFile(const FileDialogOptions& options) = 0;
+    virtual std::optional<std::filesystem::path> saveFile(const FileDialogOptions& options) = 0;
 
     bool ask(MessageKind kind, const std::string& text) final
     {

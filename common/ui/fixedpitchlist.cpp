@@ -26,6 +26,12 @@ void FixedPitchList::setLines(const std::vector<std::string>& lines)
     verticalScrollBar()->setValue(top);
 }
 
+int FixedPitchList::selectedRow() const
+{
+    const QListWidgetItem* current = currentItem();
+    return current != nullptr && current->isSelected() ? currentRow() : -1;
+}
+
 std::vector<std::string> FixedPitchList::lines() const
 {
     std::vector<std::string> out;

@@ -18,6 +18,9 @@ public:
     // still exist.
     void setLines(const std::vector<std::string>& lines);
     std::vector<std::string> lines() const;
+    // The selected line, −1 when none is (a Ctrl+click deselects the
+    // current line without moving it).
+    int selectedRow() const;
 };
 
 } // namespace wolf

@@ -49,6 +49,13 @@ void LogWindow::showLog(const std::filesystem::path& logFile)
     }
 }
 
+void LogWindow::addWrittenLine(const std::string& line)
+{
+    if (showingLog_) {
+        memo_->appendPlainText(QString::fromStdString(line));
+    }
+}
+
 void LogWindow::closeEvent(QCloseEvent* event)
 {
     if (showingLog_) {

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <string>
 
 class QPlainTextEdit;
 
@@ -19,6 +20,9 @@ public:
     LogWindow(Dialogs& dialogs, QWidget* parent = nullptr);
 
     void showLog(const std::filesystem::path& logFile);
+    // A line just written to the log file: shown at once while the window
+    // shows the log, so writing the memo back loses nothing.
+    void addWrittenLine(const std::string& line);
     QPlainTextEdit* memo() const { return memo_; }
 
 protected:

@@ -1,5 +1,7 @@
 #include "programmain.h"
 
+#include "qpaths.h"
+
 #include <QApplication>
 #include <QPixmap>
 #include <QTimer>
@@ -14,10 +16,10 @@ ProgramOptions parseProgramOptions(const QStringList& arguments)
     ProgramOptions options;
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--screenshot" && i + 1 < arguments.size()) {
-            options.screenshot = std::filesystem::path(arguments[++i].toStdString());
+            options.screenshot = toPath(arguments[++i]);
         } else {
             // Settings and logs name the file for other editors: keep it absolute.
-            options.openFile = std::filesystem::absolute(std::filesystem::path(arguments[i].toStdString()));
+            options.openFile = std::filesystem::absolute(toPath(arguments[i]));
         }
     }
     return options;
@@ -25,7 +27,7 @@ ProgramOptions parseProgramOptions(const QStringList& arguments)
 
 std::filesystem::path programWorkFolder()
 {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    return toPath(QCoreApplication::applicationDirPath());
 }
 
 int runMainWindow(QWidget& window, const ProgramOptions& options)
@@ -36,7 +38,7 @@ int runMainWindow(QWidget& window, const ProgramOptions& options)
     }
     int status = 0;
     QTimer::singleShot(500, [&window, &options, &status] {
-        const QString file = QString::fromStdString(options.screenshot->string());
+        const QString file = toQString(*options.screenshot);
         if (window.grab().save(file)) {
             std::cout << "Screenshot of the main window saved to " << options.screenshot->string() << std::endl;
         } else {

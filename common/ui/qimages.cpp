@@ -1,5 +1,7 @@
 #include "qimages.h"
 
+#include "qpaths.h"
+
 #include "common/error.h"
 
 #include <QImageReader>
@@ -35,7 +37,7 @@ QImage toQImage(const RgbImage& picture)
 
 RgbImage loadPicture(const std::filesystem::path& path)
 {
-    QImageReader reader(QString::fromStdString(path.string()));
+    QImageReader reader(toQString(path));
     const QImage image = reader.read();
     if (image.isNull()) {
         throw FileError(path, "cannot read the picture: " + reader.errorString().toStdString());

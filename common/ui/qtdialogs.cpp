@@ -1,5 +1,7 @@
 #include "qtdialogs.h"
 
+#include "qpaths.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -48,24 +50,23 @@ std::optional<std::filesystem::path> chosen(const QString& file)
     if (file.isEmpty()) {
         return std::nullopt;
     }
-    return std::filesystem::path(file.toStdString());
+    return toPath(file);
 }
 
-QString startPath(const FileDialogSpec& spec)
+QString startPath(const FileDialogOptions& options)
 {
-    const std::filesystem::path path = spec.initialFolder / spec.fileName;
-    return qs(path.string());
+    return toQString(options.initialFolder / options.fileName);
 }
 
-void configure(QFileDialog& dialog, const FileDialogSpec& spec)
+void configure(QFileDialog& dialog, const FileDialogOptions& options)
 {
-    dialog.setWindowTitle(qs(spec.title));
-    dialog.setNameFilter(toQtFilter(spec.filter));
-    dialog.setDirectory(qs(spec.initialFolder.string()));
-    if (!spec.fileName.empty()) {
-        dialog.selectFile(startPath(spec));
+    dialog.setWindowTitle(qs(options.title));
+    dialog.setNameFilter(toQtFilter(options.filter));
+    dialog.setDirectory(toQString(options.initialFolder));
+    if (!options.fileName.empty()) {
+        dialog.selectFile(startPath(options));
     }
-    QString suffix = qs(spec.defaultExtension);
+    QString suffix = qs(options.defaultExtension);
     while (suffix.startsWith('*') || suffix.startsWith('.')) {
         suffix.remove(0, 1);
     }
@@ -104,21 +105,21 @@ Answer QtDialogs::message(MessageKind kind, const std::string& text, Buttons but
     return result == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-std::optional<std::filesystem::path> QtDialogs::openFile(const FileDialogSpec& spec)
+std::optional<std::filesystem::path> QtDialogs::openFile(const FileDialogOptions& options)
 {
     QFileDialog dialog(parent_);
-    configure(dialog, spec);
+    configure(dialog, options);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return dialog.exec() == QDialog::Accepted ? chosen(dialog.selectedFiles().value(0)) : std::nullopt;
 }
 
-std::optional<std::filesystem::path> QtDialogs::saveFile(const FileDialogSpec& spec)
+std::optional<std::filesystem::path> QtDialogs::saveFile(const FileDialogOptions& options)
 {
     QFileDialog dialog(parent_);
-    configure(dialog, spec);
+    configure(dialog, options);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.confirmOverwrite);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     return dialog.exec() == QDialog::Accepted ? chosen(dialog.selectedFiles().value(0)) : std::nullopt;
 }
 

@@ -20,8 +20,8 @@ public:
     void setParent(QWidget* parent) { parent_ = parent; }
 
     Answer message(MessageKind kind, const std::string& text, Buttons buttons) override;
-    std::optional<std::filesystem::path> openFile(const FileDialogSpec& spec) override;
-    std::optional<std::filesystem::path> saveFile(const FileDialogSpec& spec) override;
+    std::optional<std::filesystem::path> openFile(const FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> saveFile(const FileDialogOptions& options) override;
 
 private:
     QWidget* parent_;

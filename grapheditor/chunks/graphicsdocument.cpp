@@ -1,18 +1,59 @@
 #include "graphicsdocument.h"
 
 #include "common/files.h"
+#include "common/gamesave.h"
 
 namespace wolf::graph {
 
-GraphicsDocument::GraphicsDocument(GraphWorkFiles workFiles, std::filesystem::path dictionary)
-    : workFiles_(std::move(workFiles))
-    , dictionary_(std::move(dictionary))
+GraphicsDocument::GraphicsDocument(std::filesystem::path workFolder, const Clock& clock)
+    : workCopies_(workFolder, workCopyNames())
+    , log_(workFolder / "vgalog.txt", clock)
 {
+}
+
+WorkCopyNames GraphicsDocument::workCopyNames()
+{
+    return {{{"vghed", "vgh"}, {"vggrf", "vgg"}},
+            "vgany",
+            {"vgpic", "vgexp", "vginn", "vga.bmp", "vga.dem", "trens.txt", "grimbol.bmp", "grimbol.wav"},
+            {}};
+}
+
+void GraphicsDocument::removeStartupLeftovers(const std::filesystem::path& workFolder)
+{
+    removeFileQuietly(workFolder / "pichead");
+    removeFileQuietly(workFolder / "vswphead");
+}
+
+std::filesystem::path GraphicsDocument::headerFor(const std::filesystem::path& graphFile)
+{
+    return resolveCaseInsensitive(folderOf(graphFile), "VGAHEAD" + extensionOf(graphFile));
+}
+
+std::filesystem::path GraphicsDocument::dictionaryFor(const std::filesystem::path& graphFile)
+{
+    return resolveCaseInsensitive(folderOf(graphFile), "VGADICT" + extensionOf(graphFile));
+}
+
+void GraphicsDocument::open(const std::filesystem::path& graphFile, const std::filesystem::path& dictionary,
+                            const RebuildProgress& progress)
+{
+    const std::filesystem::path header = headerFor(graphFile);
+    workCopies_.claim();
+    workCopies_.copyIn({header, graphFile});
+    gameGraph_ = graphFile;
+    gameHeader_ = header;
+    dictionary_ = dictionary;
+    tree_.reset();
+    rebuild(progress);
+    changeCount_ = 0;
+    undoAvailable_ = false;
+    log_.startRun(gameGraph_);
 }
 
 void GraphicsDocument::rebuild(const RebuildProgress& progress)
 {
-    GraphicsFile file = GraphicsFile::read(workFiles_.graphCopy(), workFiles_.headerCopy());
+    GraphicsFile file = GraphicsFile::read(graphCopy(), headerCopy());
     HuffmanTree tree = HuffmanTree::readFile(dictionary_, tree_ ? &*tree_ : nullptr);
     auto decoder = std::make_unique<HuffmanDecoder>(tree);
     ChunkCatalog catalog = ChunkCatalog::build(file, *decoder, progress);
@@ -27,13 +68,13 @@ void GraphicsDocument::rebuild(const RebuildProgress& progress)
 Bytes GraphicsDocument::decode(int chunk) const
 {
     Bytes decoded = decoder_->decode(catalog_->chunkBits(*file_, chunk));
-    workFiles_.writeDecodeFile(decoded);
+    writeFileAtomic(decodeFile(), decoded);
     return decoded;
 }
 
 bool GraphicsDocument::store(int chunk, std::span<const std::uint8_t> data, bool newEndscreen, Prompts& prompts)
 {
-    writeFileAtomic(workFiles_.importFile(), data);
+    writeFileAtomic(importFile(), data);
     const auto files =
         storeChunk(*file_, catalog_->pictures(), codes_, chunk, data, newEndscreen, prompts, catalog_->tiles());
     if (!files) {
@@ -47,7 +88,7 @@ bool GraphicsDocument::add(int afterChunk, std::span<const std::uint8_t> data, b
 {
     GraphicsFile widened = *file_;
     widened.insertEmptyChunkAfter(afterChunk);
-    writeFileAtomic(workFiles_.importFile(), data);
+    writeFileAtomic(importFile(), data);
     const auto files = storeChunk(widened, catalog_->pictures(), codes_, afterChunk + 1, data, newEndscreen, prompts);
     if (!files) {
         return false;
@@ -65,8 +106,59 @@ void GraphicsDocument::rearrange()
 
 void GraphicsDocument::commit(const RewrittenFiles& files)
 {
-    workFiles_.commit(files);
+    workCopies_.setUndoPoint();
+    if (!files.pictureTable.empty()) {
+        writeFileAtomic(pictureTableFile(), files.pictureTable);
+    }
+    workCopies_.commit({files.header, files.graph});
+    undoAvailable_ = true;
+    ++changeCount_;
     rebuild();
+}
+
+void GraphicsDocument::undo()
+{
+    workCopies_.undo();
+    undoAvailable_ = false;
+    // The count says whether the work copy differs from the game files: an
+    // undo point from before a save makes them differ again.
+    changeCount_ = changeCount_ > 0 ? changeCount_ - 1 : 1;
+    log_.append("   Change Undone");
+    rebuild();
+}
+
+Outcome GraphicsDocument::save(Prompts& prompts)
+{
+    static const SaveTexts texts{"Save VGA files?", " with backup ", " overwriting old"};
+    const auto note =
+        saveToGame(prompts, texts, gameGraph_, {{gameHeader_, workCopies_.read(0)}, {gameGraph_, workCopies_.read(1)}});
+    if (!note) {
+        return Outcome::Declined;
+    }
+    changeCount_ = 0;
+    log_.append("   " + gameGraph_.filename().string() + " Saved" + *note);
+    prompts.tell(MessageKind::Information, "File saved.");
+    return Outcome::Done;
+}
+
+Outcome GraphicsDocument::restore(Prompts& prompts)
+{
+    const auto note = restoreGame(prompts, {gameHeader_, gameGraph_});
+    if (!note) {
+        return Outcome::Declined;
+    }
+    workCopies_.copyIn({gameHeader_, gameGraph_});
+    workCopies_.dropUndo();
+    undoAvailable_ = false;
+    rebuild();
+    log_.append("   " + gameGraph_.filename().string() + " Restored from backup" + *note);
+    prompts.tell(MessageKind::Information, "File restored.");
+    return Outcome::Done;
+}
+
+void GraphicsDocument::close()
+{
+    workCopies_.removeAll();
 }
 
 } // namespace wolf::graph

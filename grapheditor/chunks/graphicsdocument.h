@@ -1,36 +1,65 @@
 #pragma once
 
 #include "chunkcatalog.h"
-#include "common/prompts.h"
+#include "chunkstore.h"
 #include "graphicsfile.h"
-#include "graphworkfiles.h"
 
 #include "grapheditor/codec/codetable.h"
 #include "grapheditor/codec/huffmandecoder.h"
 #include "grapheditor/codec/huffmantree.h"
 
 #include "common/bytes.h"
+#include "common/prompts.h"
+#include "common/toollog.h"
+#include "common/workcopies.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
 
+namespace wolf {
+class Clock;
+}
+
 namespace wolf::graph {
 
-// An opened graphics file as the editor works on it: the work copies, the
-// dictionary read from the game folder, and the tables of the latest
-// rebuild. Every change rewrites the work copies and is followed by a
-// rebuild, as the window's commands do it.
+// An opened graphics file as the editor works on it: the work copies
+// "vghed" + n and "vggrf" + n with their undo point ("vgh", "vgg"), the
+// dictionary read from the game folder, the tables of the latest rebuild, the
+// change count, save with backup and restore. Every change sets the undo
+// point, rewrites the work copies and is followed by a rebuild. File problems
+// throw FileError; a question answered No gives Outcome::Declined (or false).
 class GraphicsDocument {
 public:
-    GraphicsDocument(GraphWorkFiles workFiles, std::filesystem::path dictionary);
+    GraphicsDocument(std::filesystem::path workFolder, const Clock& clock);
+
+    // Work copy 0 is the header, 1 the graphics file (the order they are saved in).
+    static WorkCopyNames workCopyNames();
+    // Deletes "pichead" and "vswphead", which nothing uses any more.
+    static void removeStartupLeftovers(const std::filesystem::path& workFolder);
+    // `VGAHEAD` and `VGADICT` beside a `VGAGRAPH`: same folder and extension.
+    static std::filesystem::path headerFor(const std::filesystem::path& graphFile);
+    static std::filesystem::path dictionaryFor(const std::filesystem::path& graphFile);
+
+    // Takes the work copies, copies `VGAHEAD` and `VGAGRAPH` in and rebuilds.
+    void open(const std::filesystem::path& graphFile, const std::filesystem::path& dictionary,
+              const RebuildProgress& progress = {});
+    bool isOpen() const { return file_.has_value(); }
 
     // Rereads the work copies and the dictionary (a dictionary file of 3
     // bytes or less keeps the tree in use) and refills every table.
     void rebuild(const RebuildProgress& progress = {});
 
-    const GraphWorkFiles& workFiles() const { return workFiles_; }
+    const WorkCopies& workCopies() const { return workCopies_; }
+    std::filesystem::path headerCopy() const { return workCopies_.copy(0); }
+    std::filesystem::path graphCopy() const { return workCopies_.copy(1); }
+    std::filesystem::path decodeFile() const { return workCopies_.file("vgexp"); }
+    std::filesystem::path importFile() const { return workCopies_.file("vginn"); }
+    std::filesystem::path pictureTableFile() const { return workCopies_.file("vgpic"); }
+    const std::filesystem::path& gameGraph() const { return gameGraph_; }
+    const std::filesystem::path& gameHeader() const { return gameHeader_; }
+
     const GraphicsFile& file() const { return *file_; }
     const ChunkCatalog& catalog() const { return *catalog_; }
     // The picture table Store chunk writes back; the window changes an entry
@@ -39,30 +68,51 @@ public:
     const HuffmanTree& tree() const { return *tree_; }
     const CodeTable& codes() const { return codes_; }
 
+    int changeCount() const { return changeCount_; }
+    bool canUndo() const { return undoAvailable_; }
+
     // Decodes chunk k and leaves the bytes in the decode file too.
     Bytes decode(int chunk) const;
 
     // Stores `data` into chunk k through the import file; false when a
     // question was answered No (nothing changed then).
-    bool store(int chunk, std::span<const std::uint8_t> data, bool newEndscreen, Prompts& prompts);
+    [[nodiscard]] bool store(int chunk, std::span<const std::uint8_t> data, bool newEndscreen, Prompts& prompts);
 
     // Add new item: inserts an empty chunk after `afterChunk` and stores
     // `data` there.
-    bool add(int afterChunk, std::span<const std::uint8_t> data, bool newEndscreen, Prompts& prompts);
+    [[nodiscard]] bool add(int afterChunk, std::span<const std::uint8_t> data, bool newEndscreen, Prompts& prompts);
 
     // Groups the chunks after the pictures by category.
     void rearrange();
 
+    // Puts the work copies back as they were before the latest change.
+    void undo();
+
+    Outcome save(Prompts& prompts);
+    // Copies the backups over the game files and these over the work copies;
+    // the change count stays, the undo point goes.
+    Outcome restore(Prompts& prompts);
+
+    ToolLog& log() { return log_; }
+
+    // Deletes the work copies and every work file of this editor.
+    void close();
+
 private:
     void commit(const RewrittenFiles& files);
 
-    GraphWorkFiles workFiles_;
+    WorkCopies workCopies_;
+    ToolLog log_;
+    std::filesystem::path gameGraph_;
+    std::filesystem::path gameHeader_;
     std::filesystem::path dictionary_;
     std::optional<HuffmanTree> tree_;
     std::unique_ptr<HuffmanDecoder> decoder_;
     CodeTable codes_;
     std::optional<GraphicsFile> file_;
     std::optional<ChunkCatalog> catalog_;
+    int changeCount_ = 0;
+    bool undoAvailable_ = false;
 };
 
 } // namespace wolf::graph

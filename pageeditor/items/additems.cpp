@@ -126,7 +126,7 @@ Bytes insertItem(const PageFile& file, ItemKind kind, int j, std::span<const std
     return rebuildPageFile(t, file.data, {insertion, 0, file.offset(0), kind == ItemKind::Sound, bytes});
 }
 
-AddOutcome addItems(const WorkCopy& workCopy, const PageFile& file, const AddRequest& request, Prompts& prompts)
+AddOutcome addItems(PageDocument& document, const PageFile& file, const AddRequest& request, Prompts& prompts)
 {
     AddOutcome outcome;
     const ItemKind kind = request.kind;
@@ -147,7 +147,6 @@ AddOutcome addItems(const WorkCopy& workCopy, const PageFile& file, const AddReq
     if (!prompts.ask(MessageKind::Confirmation, addQuestion(kind))) {
         return outcome;
     }
-    workCopy.takeUndo();
     Bytes newData;
     if (kind == ItemKind::Wall) {
         newData = wallColumns(*request.picture);
@@ -185,7 +184,7 @@ AddOutcome addItems(const WorkCopy& workCopy, const PageFile& file, const AddReq
             ++j;
         }
     }
-    workCopy.commit(current.data);
+    document.commit(current.data);
     outcome.added = true;
     return outcome;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/prompts.h"
+#include "pageeditor/pagefile/pagedocument.h"
 #include "pageeditor/pagefile/pagefile.h"
 #include "pageeditor/pagefile/spriteencoder.h"
-#include "pageeditor/pagefile/workcopy.h"
 
 #include "common/image.h"
 
@@ -50,7 +50,7 @@ struct AddOutcome {
 // the last sprite, sounds of one silent sample after the last sound. Takes the
 // undo copy after the last question and writes the work copy; the caller reads
 // the file again.
-AddOutcome addItems(const WorkCopy& workCopy, const PageFile& file, const AddRequest& request, Prompts& prompts);
+AddOutcome addItems(PageDocument& document, const PageFile& file, const AddRequest& request, Prompts& prompts);
 
 // One insertion behind pointer j (of the file's kind rules), without files
 // or questions: the bytes of the rebuilt file.

@@ -21,7 +21,7 @@ std::string soundTooLongMessage(std::size_t size)
     return soundTooLongText(static_cast<std::int64_t>(size)) + " Nothing was replaced.";
 }
 
-bool useItem(const WorkCopy& workCopy, const PageFile& file, const UseRequest& request, const Palette& palette,
+bool useItem(PageDocument& document, const PageFile& file, const UseRequest& request, const Palette& palette,
              Prompts& prompts)
 {
     Bytes rebuilt;
@@ -64,8 +64,7 @@ bool useItem(const WorkCopy& workCopy, const PageFile& file, const UseRequest& r
         rebuilt = replaceSound(file, request.item.number, *request.sound);
         break;
     }
-    workCopy.takeUndo();
-    workCopy.commit(rebuilt);
+    document.commit(rebuilt);
     return true;
 }
 

@@ -3,8 +3,8 @@
 #include "common/prompts.h"
 #include "pageeditor/media/exportfiles.h"
 #include "pageeditor/pagefile/itemtext.h"
+#include "pageeditor/pagefile/pagedocument.h"
 #include "pageeditor/pagefile/spriteencoder.h"
-#include "pageeditor/pagefile/workcopy.h"
 
 #include "common/image.h"
 #include "common/palette.h"
@@ -33,7 +33,7 @@ struct UseRequest {
 // "USE": the checks and questions, the undo copy "vsw", the replacement and
 // the rebuilt work copy. Returns whether the item was replaced; the caller
 // reads the file again, draws the new thumbnail, logs and exports it.
-bool useItem(const WorkCopy& workCopy, const PageFile& file, const UseRequest& request, const Palette& palette,
+bool useItem(PageDocument& document, const PageFile& file, const UseRequest& request, const Palette& palette,
              Prompts& prompts);
 
 // The log line of a replacement: two spaces, the list line padded and cut to

@@ -5,11 +5,13 @@
 #include "common/files.h"
 #include "common/settings.h"
 #include "common/ui/fixedpitchlist.h"
+#include "common/ui/logwindow.h"
 
 #include "support/fakes.h"
 #include "support/scripteddialogs.h"
 #include "support/tempfolder.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QToolButton>
@@ -54,13 +56,8 @@ protected:
         return found;
     }
 
-    // Buttons react like the user's clicks: a disabled one does nothing. The
-    // window's timer (which enables "Save to game") ticks before each click.
-    void click(const char* name)
-    {
-        form->Timer1Timer();
-        control<QToolButton>(name)->click();
-    }
+    // Buttons react like the user's clicks: a disabled one does nothing.
+    void click(const char* name) { control<QToolButton>(name)->click(); }
     FixedPitchList* list(const char* name) { return control<FixedPitchList>(name); }
     Bytes workAudio() { return readFile(work / "audio0"); }
     Bytes workHeader() { return readFile(work / "auhed0"); }
@@ -278,7 +275,7 @@ TEST_F(AudioWindow, ClosingAsksWhenUnsavedAndCleansUp)
 
     dialogs.expectConfirm("Close without saving?", true);
     EXPECT_TRUE(form->close());
-    for (const char* name : {"audio0", "auhed0", "audio0wk", "auhed0wk", "aud", "auh", "audi", "chunk"}) {
+    for (const char* name : {"audio0", "auhed0", "audio0wk", "auhed0wk", "aud0", "auh0", "audi", "chunk0"}) {
         EXPECT_FALSE(fileExists(work / name)) << name;
     }
     const SharedSettings settings = SharedSettings::load(work / "wt.ini");
@@ -324,6 +321,214 @@ TEST_F(AudioWindow, ExportSaveListHelpAndGameDirectory)
     removeFileQuietly(work / "hexe.txt");
     dialogs.expectErrorContaining("hexe.txt");
     click("help");
+}
+
+TEST_F(AudioWindow, OpensSavesAndRestoresInAFolderWithNonAsciiNames)
+{
+    const std::filesystem::path folder = game / "Spiele" / "Wölfe";
+    std::filesystem::create_directories(folder);
+    const auto audio = folder / "AUDIOT.WL6";
+    std::filesystem::copy_file(gameAudio, audio);
+    std::filesystem::copy_file(gameHeader, folder / "AUDIOHED.WL6");
+    startAndOpen();
+    dialogs.expectOpen(audio);
+    form->sb1Click();
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(audio.u8string().c_str()));
+
+    acceptExperts();
+    list("lb1")->setCurrentRow(0);
+    click("SpeedButton2");
+    EXPECT_TRUE(control<QToolButton>("sb3")->isEnabled());
+    dialogs.expectConfirm("Save AUDIO files?", true).expectConfirm("No backup. Create one?", true);
+    click("sb3");
+    EXPECT_EQ(readFile(audio), bytesOf("BBBBBBBBCCxyz"));
+    EXPECT_FALSE(control<QToolButton>("sb3")->isEnabled());
+    EXPECT_TRUE(control<QToolButton>("sb4")->isEnabled());
+
+    dialogs.expectConfirm("Restore from backup?", true).expectConfirm("Delete backup?", false);
+    click("sb4");
+    EXPECT_EQ(readFile(audio), readFile(gameAudio));
+    EXPECT_EQ(readFile(folder / "AUDIOHED.WL6"), readFile(gameHeader));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(SharedSettings::load(work / "wt.ini").line(1), audio.string());
+}
+
+TEST_F(AudioWindow, RestoreTakesAwayTheUndoOfEditsBeforeIt)
+{
+    startAndOpen();
+    acceptExperts();
+    list("lb1")->setCurrentRow(0);
+    click("SpeedButton2");
+    dialogs.expectConfirm("Save AUDIO files?", true).expectConfirm("No backup. Create one?", true);
+    click("sb3");
+    click("SpeedButton2");
+    EXPECT_TRUE(control<QToolButton>("sb8")->isEnabled());
+    dialogs.expectConfirm("Restore from backup?", true).expectConfirm("Delete backup?", false);
+    click("sb4");
+    EXPECT_FALSE(control<QToolButton>("sb8")->isEnabled());
+    EXPECT_EQ(workAudio(), bytesOf("AAAABBBBBBBBCCxyz"));
+}
+
+TEST_F(AudioWindow, SecondRenameFailingLeavesBothGameFilesUntouched)
+{
+    startAndOpen();
+    acceptExperts();
+    list("lb1")->setCurrentRow(0);
+    click("SpeedButton2");
+    // AUDIOHED can be replaced, AUDIOT cannot (a folder with something in it
+    // stands in its place by the time of the save).
+    std::filesystem::remove(gameAudio);
+    std::filesystem::create_directories(gameAudio / "inside");
+    dialogs.expectConfirm("Save AUDIO files?", true)
+        .expectConfirm("No backup. Create one?", false)
+        .expectErrorContaining("AUDIOT.WL6: cannot replace the file");
+    click("sb3");
+    EXPECT_EQ(readFile(gameHeader), headerOf({0, 4, 12, 14}));
+    EXPECT_TRUE(std::filesystem::is_directory(gameAudio));
+    EXPECT_EQ(form->changeCount(), 1);
+    EXPECT_TRUE(control<QToolButton>("sb3")->isEnabled());
+}
+
+TEST_F(AudioWindow, AFailedFirstOpenIsNeitherRetriedNorRemembered)
+{
+    form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock});
+    test::TempFolder other;
+    const auto broken = other.write("AUDIOT.WL1", bytesOf("abc"));
+    other.write("AUDIOHED.WL1", headerOf({0, 2, 1}));
+    dialogs.expectOpen(broken).expectErrorContaining("AUDIOHED.WL1");
+    form->sb1Click();
+    dialogs.expectOpen(std::nullopt);
+    form->sb1Click();
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(fileExists(work / "wt.ini"));
+}
+
+TEST_F(AudioWindow, UndoAfterASaveKeepsTheWorkUnsaved)
+{
+    startAndOpen();
+    acceptExperts();
+    list("lb1")->setCurrentRow(0);
+    click("SpeedButton2");
+    dialogs.expectConfirm("Save AUDIO files?", true).expectConfirm("No backup. Create one?", false);
+    click("sb3");
+    click("sb8");
+    EXPECT_EQ(form->changeCount(), 1);
+    EXPECT_TRUE(control<QToolButton>("sb3")->isEnabled());
+    dialogs.expectConfirm("Close without saving?", false);
+    EXPECT_FALSE(form->close());
+}
+
+TEST_F(AudioWindow, TheOpenLogWindowKeepsEveryEntryAndEachOpenStartsARun)
+{
+    startAndOpen();
+    click("log");
+    auto* logWindow = form->findChild<LogWindow*>();
+    ASSERT_NE(logWindow, nullptr);
+    acceptExperts();
+    list("lb1")->setCurrentRow(0);
+    click("SpeedButton3");
+    logWindow->close();
+    EXPECT_EQ(logEntries(), (std::vector<std::string>{"     Inserted 1 lines"}));
+
+    test::TempFolder other;
+    const auto second = other.write("AUDIOT.SOD", bytesOf("1234567"));
+    other.write("AUDIOHED.SOD", headerOf({0, 3, 7}));
+    dialogs.expectConfirm("Save changes first?", false).expectOpen(second);
+    click("sb1");
+    click("SpeedButton1");
+    click("SpeedButton3");
+    const std::vector<std::string> lines = readLines(work / "audilog.txt");
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_TRUE(lines[2].ends_with(": " + second.string())) << lines[2];
+}
+
+TEST_F(AudioWindow, TheRememberedGameIsTheOpenedOneNotTheSource)
+{
+    startAndOpen();
+    test::TempFolder other;
+    const auto source = other.write("AUDIOT.WL6", bytesOf("1234567"));
+    other.write("AUDIOHED.WL6", headerOf({0, 3, 7}));
+    dialogs.expectOpen(source);
+    click("sb5");
+    click("SpeedButton4");
+    EXPECT_EQ(desktop.started, (std::vector<std::string>{"folder: " + game.path().string()}));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(SharedSettings::load(work / "wt.ini").line(1), gameAudio.string());
+}
+
+TEST_F(AudioWindow, WithTheUpperLineDeselectedTheCommandsActAsWithoutSelection)
+{
+    startAndOpen();
+    acceptExperts();
+    dialogs.expectOpen(gameAudio);
+    click("sb5");
+    list("lb1")->setCurrentRow(1);
+    list("lb2")->setCurrentRow(1);
+    EXPECT_TRUE(control<QToolButton>("sb7")->isEnabled());
+    list("lb1")->currentItem()->setSelected(false);
+    EXPECT_FALSE(control<QToolButton>("sb7")->isEnabled());
+    click("sb2"); // no save dialog: nothing to export
+    click("SpeedButton2");
+    EXPECT_EQ(workHeader(), readFile(gameHeader));
+    click("SpeedButton3"); // no selection: the empty chunk goes first
+    EXPECT_EQ(workHeader(), headerOf({0, 0, 4, 12, 14}));
+}
+
+TEST_F(AudioWindow, ARefusedChunkFileLeavesNoSourceBehind)
+{
+    startAndOpen();
+    test::TempFolder other;
+    dialogs.expectOpen(other.write("song.imf", bytesOf("ZZ")));
+    click("sb6");
+    EXPECT_EQ(control<QLabel>("Label3")->text().toStdString(), (other / "song.imf").string());
+    const auto empty = other.write("empty.imf", {});
+    dialogs.expectOpen(empty).expectError(empty.string() + ": the chunk file is empty");
+    click("sb6");
+    EXPECT_EQ(list("lb2")->count(), 0);
+    EXPECT_TRUE(control<QLabel>("Label3")->text().isEmpty());
+    list("lb1")->setCurrentRow(0);
+    EXPECT_FALSE(control<QToolButton>("sb7")->isEnabled());
+}
+
+TEST_F(AudioWindow, NoCaptionIsCutAtTheMinimumWidth)
+{
+    startAndOpen();
+    acceptExperts();
+    form->show();
+    form->resize(form->minimumSize());
+    QApplication::processEvents();
+    for (QToolButton* button : form->findChildren<QToolButton*>()) {
+        if (button->isVisible()) {
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        }
+    }
+}
+
+TEST_F(AudioWindow, EnlargingSharesTheNewHeightBetweenTheLists)
+{
+    startAndOpen();
+    form->show();
+    QApplication::processEvents();
+    const int upper = list("lb1")->height();
+    const int lower = list("lb2")->height();
+    form->resize(form->width(), form->height() + 400);
+    QApplication::processEvents();
+    EXPECT_GT(list("lb1")->height(), upper + 100);
+    EXPECT_GT(list("lb2")->height(), lower + 50);
+}
+
+TEST_F(AudioWindow, EveryFileDialogShowsAFilterAndStartsInTheGameFolder)
+{
+    startAndOpen();
+    dialogs.expectOpen(std::nullopt).expectSave(std::nullopt).expectSave(std::nullopt);
+    click("sb6");
+    list("lb1")->setCurrentRow(0);
+    click("sb2");
+    click("sb9");
+    for (const FileDialogOptions& shown : dialogs.fileDialogsShown()) {
+        EXPECT_FALSE(shown.filter.empty());
+        EXPECT_EQ(shown.initialFolder, game.path());
+    }
 }
 
 } // namespace wolf::audio

@@ -1,3 +1,4 @@
+#include "common/backup.h"
 #include "common/error.h"
 #include "common/files.h"
 
@@ -38,6 +39,33 @@ TEST(Files, FilesThatBelongTogetherAreWrittenAllOrNothing)
     EXPECT_THROW(writeFilesAtomic({{audio, {5}}, {folder / "gone/AUDIOHED.WL6", {6}}}), FileError);
     EXPECT_EQ(readFile(audio), Bytes{3});
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+TEST(Files, AFailingSecondRenamePutsTheFirstFileBack)
+{
+    test::TempFolder folder;
+    const auto header = folder.write("AUDIOHED.WL6", {1});
+    // The audio file's place is taken by a folder that is not empty, so its
+    // rename fails after the header's has succeeded.
+    fs::create_directories(folder / "AUDIOT.WL6" / "inside");
+    EXPECT_THROW(writeFilesAtomic({{header, {2}}, {folder / "AUDIOT.WL6", {3}}}), FileError);
+    EXPECT_EQ(readFile(header), Bytes{1});
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+
+    // A file that did not exist before is taken away again.
+    EXPECT_THROW(writeFilesAtomic({{folder / "NEW.WL6", {2}}, {folder / "AUDIOT.WL6", {3}}}), FileError);
+    EXPECT_FALSE(fileExists(folder / "NEW.WL6"));
+}
+
+TEST(Files, RestoringBackupsIsAllOrNothingToo)
+{
+    test::TempFolder folder;
+    const auto header = folder.write("AUDIOHED.WL6", {1});
+    folder.write("AUDIOHED.WL6bk", {7});
+    fs::create_directories(folder / "AUDIOT.WL6" / "inside");
+    folder.write("AUDIOT.WL6bk", {8});
+    EXPECT_THROW(restoreBackups({header, folder / "AUDIOT.WL6"}), FileError);
+    EXPECT_EQ(readFile(header), Bytes{1});
 }
 
 TEST(Files, LinesAcceptCrLfAndLf)

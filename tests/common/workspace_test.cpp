@@ -3,7 +3,7 @@
 #include "common/files.h"
 #include "common/helpcommand.h"
 #include "common/toollog.h"
-#include "common/workfiles.h"
+#include "common/workcopies.h"
 
 #include "support/fakes.h"
 #include "support/tempfolder.h"
@@ -63,27 +63,65 @@ TEST(Backup, FailingCopyIsReported)
     EXPECT_THROW(makeBackups({folder / "missing.WL6"}), FileError);
 }
 
-TEST(WorkFiles, InstancesTakeTheSmallestFreeNumber)
+WorkCopyNames audioNames()
 {
-    test::TempFolder folder;
-    EXPECT_EQ(smallestFreeNumber(folder.path(), "map"), 0);
-    folder.write("map0", {});
-    folder.write("map2", {});
-    EXPECT_EQ(smallestFreeNumber(folder.path(), "map"), 1);
+    return {{{"auhed", "auh"}, {"audio", "aud"}}, "audi", {"chunk"}, {}};
 }
 
-TEST(WorkFiles, StaleFilesGoOnlyWhenNoInstanceMarkerExists)
+TEST(WorkCopies, LivingInstancesKeepTheirFilesAndEndedOnesLoseThem)
 {
     test::TempFolder folder;
-    folder.write("audio0", {});
-    folder.write("auhed7", {});
-    folder.write("audi", {});
-    EXPECT_FALSE(removeStaleWorkFiles(folder.path(), "audi", {"audio", "auhed"}));
-    EXPECT_TRUE(fileExists(folder / "audio0"));
-    removeFileQuietly(folder / "audi");
-    EXPECT_TRUE(removeStaleWorkFiles(folder.path(), "audi", {"audio", "auhed"}));
-    EXPECT_FALSE(fileExists(folder / "audio0"));
-    EXPECT_FALSE(fileExists(folder / "auhed7"));
+    // An instance that crashed: its copies and its lock file stay behind,
+    // but nobody holds the lock any more.
+    for (const char* name : {"audio0", "auhed0", "audio0wk", "audio0.lock", "auhed5"}) {
+        folder.write(name, {1});
+    }
+    WorkCopies first(folder.path(), audioNames());
+    first.claim();
+    EXPECT_EQ(first.number(), 0);
+    EXPECT_FALSE(fileExists(folder / "audio0wk"));
+    EXPECT_FALSE(fileExists(folder / "auhed5"));
+    const auto game = folder.write("AUDIOT.WL6", {1, 2});
+    const auto header = folder.write("AUDIOHED.WL6", {0, 0, 0, 0});
+    first.copyIn({header, game});
+
+    WorkCopies second(folder.path(), audioNames());
+    second.claim();
+    EXPECT_EQ(second.number(), 1);
+    second.copyIn({header, game});
+
+    // The first closes: the marker goes, as it always did, yet a third
+    // instance starting now leaves the second one's files alone.
+    first.removeAll();
+    EXPECT_FALSE(fileExists(folder / "audi"));
+    WorkCopies third(folder.path(), audioNames());
+    third.claim();
+    EXPECT_EQ(third.number(), 0);
+    EXPECT_EQ(second.read(1), (Bytes{1, 2}));
+    EXPECT_TRUE(fileExists(folder / "auhed1"));
+}
+
+TEST(WorkCopies, ChangesPassThroughTheWkFilesAndUndoOneStep)
+{
+    test::TempFolder folder;
+    WorkCopies copies(folder.path(), audioNames());
+    copies.claim();
+    copies.copyIn({folder.write("AUDIOHED.WL6", {4}), folder.write("AUDIOT.WL6", {1})});
+    copies.setUndoPoint();
+    copies.commit({Bytes{5}, std::nullopt});
+    EXPECT_EQ(readFile(folder / "auhed0wk"), Bytes{5});
+    EXPECT_FALSE(fileExists(folder / "audio0wk"));
+    EXPECT_EQ(copies.read(0), Bytes{5});
+    ASSERT_TRUE(copies.hasUndo());
+    copies.undo();
+    EXPECT_EQ(copies.read(0), Bytes{4});
+    EXPECT_FALSE(copies.hasUndo());
+
+    folder.write("chunk", {});
+    copies.removeAll();
+    for (const char* name : {"auhed0", "audio0", "auhed0wk", "audio0.lock", "chunk", "audi"}) {
+        EXPECT_FALSE(fileExists(folder / name)) << name;
+    }
 }
 
 TEST(HelpCommand, FirstLineOfTheLauncherFileAndTheHelpFileAsOneArgument)

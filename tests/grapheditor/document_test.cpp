@@ -1,3 +1,4 @@
+#include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/scripteddialogs.h"
 #include "support/tempfolder.h"
@@ -17,15 +18,15 @@ namespace {
 struct OpenedSample {
     wolf::test::TempFolder game;
     wolf::test::TempFolder work;
+    wolf::test::FixedClock clock;
     std::optional<GraphicsDocument> document;
 
     OpenedSample()
     {
         cli::writeSampleGraphics({game.path(), false});
-        const GraphWorkFiles files = GraphWorkFiles::claim(work.path());
-        files.copyFromGame(game / "VGAGRAPH.WL6", game / "VGAHEAD.WL6");
-        document.emplace(files, game / "VGADICT.WL6");
-        document->rebuild();
+        document.emplace(work.path(), clock);
+        const auto graph = game / "VGAGRAPH.WL6";
+        document->open(graph, GraphicsDocument::dictionaryFor(graph));
     }
 
     std::vector<ChunkType> types() const
@@ -42,26 +43,64 @@ TEST(GraphicsDocument, StoreThenUndoRestoresTheWorkCopies)
 {
     OpenedSample sample;
     GraphicsDocument& document = *sample.document;
-    const GraphWorkFiles& files = document.workFiles();
-    const Bytes graph = readFile(files.graphCopy());
-    const Bytes header = readFile(files.headerCopy());
+    const Bytes graph = readFile(document.graphCopy());
+    const Bytes header = readFile(document.headerCopy());
+    EXPECT_EQ(document.graphCopy(), sample.work / "vggrf0");
 
     const Bytes text = document.decode(8);
-    EXPECT_EQ(readFile(files.decodeFile()), text);
+    EXPECT_EQ(readFile(document.decodeFile()), text);
 
-    files.keepUndoPoint();
     const std::string changed = "A new text.\r\n^E\r\n";
     wolf::test::ScriptedDialogs prompts;
     ASSERT_TRUE(document.store(8, Bytes(changed.begin(), changed.end()), false, prompts));
-    EXPECT_EQ(readFile(files.importFile()), Bytes(changed.begin(), changed.end()));
+    EXPECT_EQ(readFile(document.importFile()), Bytes(changed.begin(), changed.end()));
     EXPECT_EQ(document.catalog().line(8), "   8 Text              17 Bytes");
     EXPECT_EQ(document.decode(8), Bytes(changed.begin(), changed.end()));
+    EXPECT_EQ(document.changeCount(), 1);
+    EXPECT_TRUE(document.canUndo());
 
-    files.undo();
-    document.rebuild();
-    EXPECT_EQ(readFile(files.graphCopy()), graph);
-    EXPECT_EQ(readFile(files.headerCopy()), header);
+    document.undo();
+    EXPECT_EQ(readFile(document.graphCopy()), graph);
+    EXPECT_EQ(readFile(document.headerCopy()), header);
     EXPECT_EQ(document.decode(8), text);
+    EXPECT_EQ(document.changeCount(), 0);
+    EXPECT_FALSE(document.canUndo());
+
+    document.close();
+    for (const char* name : {"vggrf0", "vghed0", "vggrf0wk", "vgg", "vgh", "vgexp", "vginn", "vgany"}) {
+        EXPECT_FALSE(fileExists(sample.work / name)) << name;
+    }
+}
+
+TEST(GraphicsDocument, SaveWithBackupThenRestoreDropsTheUndoPoint)
+{
+    OpenedSample sample;
+    GraphicsDocument& document = *sample.document;
+    const Bytes original = readFile(sample.game / "VGAGRAPH.WL6");
+    const std::string changed = "Changed.\r\n^E\r\n";
+    wolf::test::ScriptedDialogs prompts;
+    ASSERT_TRUE(document.store(8, Bytes(changed.begin(), changed.end()), false, prompts));
+
+    prompts.expectAsk(MessageKind::Confirmation, "Save VGA files?", true)
+        .expectAsk(MessageKind::Confirmation, "No backup. Create one?", true)
+        .expect(MessageKind::Information, "File saved.", Buttons::Ok, Answer::Ok);
+    EXPECT_EQ(document.save(prompts), Outcome::Done);
+    EXPECT_EQ(readFile(sample.game / "VGAGRAPH.WL6"), readFile(document.graphCopy()));
+    EXPECT_EQ(readFile(sample.game / "VGAGRAPH.WL6bk"), original);
+    EXPECT_EQ(document.changeCount(), 0);
+
+    const std::string other = "Other.\r\n^E\r\n";
+    ASSERT_TRUE(document.store(8, Bytes(other.begin(), other.end()), false, prompts));
+    prompts.expectAsk(MessageKind::Confirmation, "Restore from backup?", true)
+        .expectAsk(MessageKind::Confirmation, "Delete backup?", true)
+        .expect(MessageKind::Information, "File restored.", Buttons::Ok, Answer::Ok);
+    EXPECT_EQ(document.restore(prompts), Outcome::Done);
+    EXPECT_EQ(readFile(sample.game / "VGAGRAPH.WL6"), original);
+    EXPECT_EQ(readFile(document.graphCopy()), original);
+    EXPECT_FALSE(fileExists(sample.game / "VGAGRAPH.WL6bk"));
+    EXPECT_FALSE(document.canUndo());
+    EXPECT_EQ(document.changeCount(), 1);
+    EXPECT_EQ(readLines(sample.work / "vgalog.txt").back(), "   VGAGRAPH.WL6 Restored from backup (deleted)");
 }
 
 TEST(GraphicsDocument, AddItemsAndRearrange)
@@ -73,9 +112,9 @@ TEST(GraphicsDocument, AddItemsAndRearrange)
     EXPECT_FALSE(document.add(7, Bytes(3000, ' '), true, prompts));
     EXPECT_EQ(document.catalog().chunkCount(), 10);
 
-    document.add(7, readFile(wolf::test::sourceDataFolder() / "newens.rsd"), true, prompts);
+    EXPECT_TRUE(document.add(7, readFile(wolf::test::sourceDataFolder() / "newens.rsd"), true, prompts));
     document.pictures().push_back({64, 64});
-    document.add(6, Bytes(64 * 64, 15), false, prompts);
+    EXPECT_TRUE(document.add(6, Bytes(64 * 64, 15), false, prompts));
     EXPECT_EQ(document.catalog().line(7), "   7 Picture  64  x  64");
     EXPECT_EQ(document.catalog().pictureCount(), 5);
 

@@ -4,7 +4,6 @@
 
 #include "grapheditor/chunks/chunkcatalog.h"
 #include "grapheditor/chunks/chunkstore.h"
-#include "grapheditor/chunks/graphworkfiles.h"
 
 #include "common/files.h"
 
@@ -185,38 +184,6 @@ TEST(ChunksList, PathEmptyLineAndTheLines)
     EXPECT_EQ(text[0], "/games/wolf/VGAGRAPH.WL6");
     EXPECT_EQ(text[1], "");
     EXPECT_EQ(text[2], "   0*Image   Dimensions");
-}
-
-TEST(GraphWorkFiles, NumbersCommitsAndUndoes)
-{
-    wolf::test::TempFolder folder;
-    folder.write("vggrf0", Bytes{1});
-    folder.write("vghed0", Bytes{1});
-    // No "vgany": the copies are stale and removed, so this instance is 0.
-    const GraphWorkFiles first = GraphWorkFiles::claim(folder.path());
-    EXPECT_EQ(first.number(), 0);
-    EXPECT_FALSE(fileExists(folder / "vggrf0"));
-    EXPECT_TRUE(fileExists(folder / "vgany"));
-    const auto graph = folder.write("VGAGRAPH.WL6", Bytes{1, 2, 3});
-    const auto header = folder.write("VGAHEAD.WL6", Bytes{0, 0, 0, 3, 0, 0});
-    first.copyFromGame(graph, header);
-    // A second instance keeps the first one's copies.
-    EXPECT_EQ(GraphWorkFiles::claim(folder.path()).number(), 1);
-    EXPECT_TRUE(fileExists(folder / "vggrf0"));
-
-    first.keepUndoPoint();
-    first.commit({Bytes{9, 9}, Bytes{0, 0, 0, 2, 0, 0}, Bytes{8, 0, 4, 0}});
-    EXPECT_EQ(readFile(first.graphCopy()), (Bytes{9, 9}));
-    EXPECT_EQ(readFile(first.graphWk()), (Bytes{9, 9}));
-    EXPECT_EQ(readFile(folder / "vgpic"), (Bytes{8, 0, 4, 0}));
-    ASSERT_TRUE(first.canUndo());
-    first.undo();
-    EXPECT_EQ(readFile(first.graphCopy()), (Bytes{1, 2, 3}));
-    EXPECT_EQ(readFile(first.headerCopy()), (Bytes{0, 0, 0, 3, 0, 0}));
-    EXPECT_FALSE(first.canUndo());
-    first.removeOnClose();
-    EXPECT_FALSE(fileExists(folder / "vggrf0"));
-    EXPECT_FALSE(fileExists(folder / "vgany"));
 }
 
 } // namespace

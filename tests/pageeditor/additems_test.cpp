@@ -47,14 +47,15 @@ Bytes bytesOf(std::span<const std::uint8_t> bytes)
 
 struct Fixture {
     test::TempFolder folder;
-    WorkCopy workCopy{folder.path()};
+    test::FixedClock clock;
+    PageDocument document{folder.path(), clock};
     IndexedImage wallPicture{64, 64, 9};
 
     explicit Fixture(const PageContents& contents)
     {
-        workCopy.open(folder.write("VSWAP.TST", buildPageFile(contents)));
+        document.open(folder.write("VSWAP.TST", buildPageFile(contents)));
     }
-    PageFile file() const { return workCopy.read(); }
+    PageFile file() const { return document.read(); }
 };
 
 TEST(AddItems, FillsVacantWallPointersWhenAsked)
@@ -63,7 +64,7 @@ TEST(AddItems, FillsVacantWallPointersWhenAsked)
     const PageFile before = fixture.file();
     ScriptedPrompts prompts({true, true});
     const AddOutcome outcome =
-        addItems(fixture.workCopy, before, {ItemKind::Wall, 10, 1, &fixture.wallPicture}, prompts);
+        addItems(fixture.document, before, {ItemKind::Wall, 10, 1, &fixture.wallPicture}, prompts);
     EXPECT_TRUE(outcome.added);
     EXPECT_EQ(prompts.texts, (std::vector<std::string>{
                                  "There are 4 vacant wall pointers. Do you want to fill them up(No extra walls added)?",
@@ -86,7 +87,7 @@ TEST(AddItems, PairInFrontOfTheDoorsRenumbersThem)
     Fixture fixture(contents);
     const PageFile before = fixture.file();
     ScriptedPrompts prompts({true});
-    addItems(fixture.workCopy, before, {ItemKind::Wall, 6, 2, &fixture.wallPicture}, prompts);
+    addItems(fixture.document, before, {ItemKind::Wall, 6, 2, &fixture.wallPicture}, prompts);
     const PageFile after = fixture.file();
     EXPECT_EQ(after.firstSprite, before.firstSprite + 4);
     EXPECT_EQ(after.firstSound, before.firstSound + 4);
@@ -105,13 +106,13 @@ TEST(AddItems, SpritesAndSoundsGoLast)
     sprite.set(1, 1, 77);
     ScriptedPrompts prompts({true});
     const PageFile before = fixture.file();
-    addItems(fixture.workCopy, before, {ItemKind::Sprite, 0, 3, &sprite}, prompts);
+    addItems(fixture.document, before, {ItemKind::Sprite, 0, 3, &sprite}, prompts);
     PageFile after = fixture.file();
     EXPECT_EQ(after.firstSound, before.firstSound + 3);
     EXPECT_EQ(bytesOf(after.chunk(after.firstSound - 1)), encodeSprite(sprite, Packing::Tight));
 
     ScriptedPrompts again({true});
-    addItems(fixture.workCopy, after, {ItemKind::Sound, 1, 2, nullptr}, again);
+    addItems(fixture.document, after, {ItemKind::Sound, 1, 2, nullptr}, again);
     const PageFile withSounds = fixture.file();
     EXPECT_EQ(withSounds.pointerCount, after.pointerCount + 2);
     EXPECT_EQ(withSounds.lastSoundIndex, 3);
@@ -130,7 +131,7 @@ TEST(AddItems, NoLeavesTheFileAlone)
     Fixture fixture(gappedGame());
     const PageFile before = fixture.file();
     ScriptedPrompts prompts({false});
-    EXPECT_FALSE(addItems(fixture.workCopy, before, {ItemKind::Sound, 0, 1, nullptr}, prompts).added);
+    EXPECT_FALSE(addItems(fixture.document, before, {ItemKind::Sound, 0, 1, nullptr}, prompts).added);
     EXPECT_EQ(fixture.file().data, before.data);
     EXPECT_FALSE(fileExists(fixture.folder / "vsw"));
 }
@@ -146,14 +147,14 @@ TEST(UseItem, QuestionsAndRefusals)
     std::fill(redPreview.pixels.begin(), redPreview.pixels.end(), Rgb{255, 0, 0});
     ScriptedPrompts no({false});
     const UseRequest sprite = useOn(ItemKind::Sprite, 1, &wallLike, &redPreview);
-    EXPECT_FALSE(useItem(fixture.workCopy, file, sprite, palette, no));
+    EXPECT_FALSE(useItem(fixture.document, file, sprite, palette, no));
     EXPECT_EQ(no.texts.front(), "May be a wall image. Continue?");
 
     ScriptedPrompts tell;
-    EXPECT_FALSE(useItem(fixture.workCopy, file, useOn(ItemKind::Sound, 0), palette, tell));
+    EXPECT_FALSE(useItem(fixture.document, file, useOn(ItemKind::Sound, 0), palette, tell));
     UseRequest tooLong = useOn(ItemKind::Sound, 0);
     tooLong.sound = Bytes(61441, 1);
-    EXPECT_FALSE(useItem(fixture.workCopy, file, tooLong, palette, tell));
+    EXPECT_FALSE(useItem(fixture.document, file, tooLong, palette, tell));
     // A fully opaque sprite of noise takes 4740 bytes, more than a page.
     IndexedImage opaque(64, 64);
     for (std::size_t i = 0; i < opaque.pixels.size(); ++i) {
@@ -162,7 +163,7 @@ TEST(UseItem, QuestionsAndRefusals)
     ASSERT_EQ(encodeSprite(opaque, Packing::Light).size(), 4740u);
     UseRequest opaqueSprite = useOn(ItemKind::Sprite, 1, &opaque);
     opaqueSprite.packing = Packing::Light;
-    EXPECT_FALSE(useItem(fixture.workCopy, file, opaqueSprite, palette, tell));
+    EXPECT_FALSE(useItem(fixture.document, file, opaqueSprite, palette, tell));
     ASSERT_EQ(tell.texts.size(), 3u);
     EXPECT_EQ(tell.texts[0], "Please import a soundfile");
     EXPECT_EQ(tell.texts[1], "The sound has 61441 bytes; the game plays digitised sounds of at most 61440 bytes (15 "
@@ -172,7 +173,7 @@ TEST(UseItem, QuestionsAndRefusals)
     EXPECT_EQ(fixture.file().data, file.data);
 
     const UseRequest wall = useOn(ItemKind::Wall, 2, &wallLike);
-    EXPECT_TRUE(useItem(fixture.workCopy, file, wall, palette, tell));
+    EXPECT_TRUE(useItem(fixture.document, file, wall, palette, tell));
     EXPECT_EQ(fixture.file().chunk(2)[100], 3);
     EXPECT_EQ(spriteLargeQuestion(0x1234), "Spritedata large: 001234. Continue?");
     EXPECT_EQ(replacementLogLine(" wall      2  Grey stone", {"/g/VSWAP.WL6", "wall      5"}),

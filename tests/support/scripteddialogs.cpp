@@ -89,30 +89,30 @@ Answer ScriptedDialogs::message(MessageKind kind, const std::string& text, Butto
     return buttons == Buttons::YesNo ? step.answer : Answer::Ok;
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::fileDialog(StepKind kind, const FileDialogSpec& spec)
+std::optional<std::filesystem::path> ScriptedDialogs::fileDialog(StepKind kind, const FileDialogOptions& options)
 {
-    shown_.push_back(spec);
+    shown_.push_back(options);
     const char* name = kind == StepKind::Open ? "open" : "save";
     if (steps_.empty() || steps_.front().kind != kind) {
-        ADD_FAILURE() << "unexpected " << name << " dialog \"" << spec.title << "\" (" << spec.filter << ")";
+        ADD_FAILURE() << "unexpected " << name << " dialog \"" << options.title << "\" (" << options.filter << ")";
         return std::nullopt;
     }
     const Step step = steps_.front();
     steps_.pop_front();
     if (!step.text.empty()) {
-        EXPECT_EQ(step.text, spec.title);
+        EXPECT_EQ(step.text, options.title);
     }
     return step.file;
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::openFile(const FileDialogSpec& spec)
+std::optional<std::filesystem::path> ScriptedDialogs::openFile(const FileDialogOptions& options)
 {
-    return fileDialog(StepKind::Open, spec);
+    return fileDialog(StepKind::Open, options);
 }
 
-std::optional<std::filesystem::path> ScriptedDialogs::saveFile(const FileDialogSpec& spec)
+std::optional<std::filesystem::path> ScriptedDialogs::saveFile(const FileDialogOptions& options)
 {
-    return fileDialog(StepKind::Save, spec);
+    return fileDialog(StepKind::Save, options);
 }
 
 void RecordingDesktop::startHelp(const HelpCommand& command, const std::filesystem::path& workFolder)

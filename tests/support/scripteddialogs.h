@@ -39,11 +39,11 @@ public:
     ScriptedDialogs& expectSave(std::optional<std::filesystem::path> answer, const std::string& title = {});
 
     Answer message(MessageKind kind, const std::string& text, Buttons buttons) override;
-    std::optional<std::filesystem::path> openFile(const FileDialogSpec& spec) override;
-    std::optional<std::filesystem::path> saveFile(const FileDialogSpec& spec) override;
+    std::optional<std::filesystem::path> openFile(const FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> saveFile(const FileDialogOptions& options) override;
 
     // The specs of every file dialog shown, in order.
-    const std::vector<FileDialogSpec>& fileDialogsShown() const { return shown_; }
+    const std::vector<FileDialogOptions>& fileDialogsShown() const { return shown_; }
     bool done() const { return steps_.empty(); }
 
 private:
@@ -58,10 +58,10 @@ private:
         std::optional<std::filesystem::path> file;
     };
 
-    std::optional<std::filesystem::path> fileDialog(StepKind kind, const FileDialogSpec& spec);
+    std::optional<std::filesystem::path> fileDialog(StepKind kind, const FileDialogOptions& options);
 
     std::deque<Step> steps_;
-    std::vector<FileDialogSpec> shown_;
+    std::vector<FileDialogOptions> shown_;
 };
 
 // Records the outside programs started instead of starting them.

@@ -1,7 +1,8 @@
 #include "command.h"
 
-#include "audioeditor/chunktable.h"
+#include "audioeditor/audiopair.h"
 
+#include "common/error.h"
 #include "common/files.h"
 
 #include <cstdio>
@@ -15,27 +16,18 @@ constexpr const char* usage = "usage: wolfdata audio info AUDIOT-FILE\n"
                               "       wolfdata audio export AUDIOT-FILE DIR\n"
                               "       wolfdata audio replace AUDIOT-FILE N CHUNK-FILE --out DIR\n";
 
-struct AudioPair {
-    std::filesystem::path audioFile;
-    std::filesystem::path headerFile;
-    audio::ChunkTable table;
-};
-
-AudioPair readPair(const std::filesystem::path& audioFile)
-{
-    const auto headerFile = resolveCaseInsensitive(audioFile.parent_path(), "AUDIOHED" + extensionOf(audioFile));
-    return {audioFile, headerFile, audio::ChunkTable(readFile(headerFile), readFile(audioFile))};
-}
+using audio::AudioPair;
 
 int info(const AudioPair& pair, std::ostream& out, std::ostream& err)
 {
-    out << pair.table.summary() << "\n Chunk  Size {Text}\n";
-    for (const std::string& line : pair.table.lines()) {
-        out << line << "\n";
+    out << pair.table.summary() << "\n";
+    const std::vector<std::string> list = audio::chunkListFile("", pair.table);
+    for (auto line = list.begin() + 2; line != list.end(); ++line) {
+        out << *line << "\n";
     }
     try {
-        pair.table.validate(pair.headerFile, pair.audioFile);
-    } catch (const std::exception& error) {
+        pair.validate();
+    } catch (const FileError& error) {
         err << "wolfdata: warning: " << error.what() << "\n";
     }
     return 0;
@@ -43,7 +35,7 @@ int info(const AudioPair& pair, std::ostream& out, std::ostream& err)
 
 int exportAll(const AudioPair& pair, const std::filesystem::path& dir, std::ostream& out)
 {
-    pair.table.validate(pair.headerFile, pair.audioFile);
+    pair.validate();
     std::filesystem::create_directories(dir);
     for (int line = 0; line < pair.table.lineCount(); ++line) {
         char name[32];
@@ -65,7 +57,7 @@ int replace(const AudioPair& pair, const Arguments& arguments, std::ostream& out
         line = std::stoi(arguments[2]);
     } catch (const std::exception&) {
     }
-    pair.table.validate(pair.headerFile, pair.audioFile);
+    pair.validate();
     if (line < 0 || line >= pair.table.lineCount()) {
         err << "wolfdata: there is no chunk " << arguments[2] << " (the file lists " << pair.table.lineCount() << ")\n";
         return 1;
@@ -88,7 +80,7 @@ int runAudio(const Arguments& arguments, std::ostream& out, std::ostream& err)
         err << usage;
         return usageError;
     }
-    const AudioPair pair = readPair(arguments[1]);
+    const AudioPair pair = AudioPair::read(arguments[1]);
     if (verb == "info") {
         return info(pair, out, err);
     }
