@@ -51,7 +51,8 @@ CarmackMatch MatchFinder::longestFromChain(std::size_t pos, std::size_t limit, b
     CarmackMatch best;
     std::size_t walked = 0;
     exhausted = true;
-    for (std::int32_t j = previous4_[pos]; j >= 0 && static_cast<std::size_t>(j) >= firstSource_; j = previous4_[j]) {
+    for (std::int32_t j = previous4_[pos]; j >= 0 && static_cast<std::size_t>(j) >= firstSource_;
+         j = previous4_[static_cast<std::size_t>(j)]) {
         if (++walked > walkBudget) {
             exhausted = false;
             return best;
@@ -81,7 +82,8 @@ CarmackMatch MatchFinder::longestFromChain(std::size_t pos, std::size_t limit, b
 CarmackMatch MatchFinder::latestInChain(const std::vector<std::int32_t>& chain, std::size_t pos,
                                         std::size_t length) const
 {
-    for (std::int32_t j = chain[pos]; j >= 0 && static_cast<std::size_t>(j) >= firstSource_; j = chain[j]) {
+    for (std::int32_t j = chain[pos]; j >= 0 && static_cast<std::size_t>(j) >= firstSource_;
+         j = chain[static_cast<std::size_t>(j)]) {
         if (pos - static_cast<std::size_t>(j) >= length) {
             return {length, static_cast<std::size_t>(j)};
         }

@@ -60,7 +60,9 @@ void SuffixMatcher::buildSuffixArray()
         for (std::size_t i = n; i-- > 0;) {
             suffixes_[--counts[rank_[order[i]]]] = order[i];
         }
-        const auto second = [&](std::uint32_t s) -> long long { return s + k < n ? rank_[s + k] : -1; };
+        const auto second = [&](std::uint32_t s) -> long long {
+            return s + k < n ? static_cast<long long>(rank_[s + k]) : -1;
+        };
         nextRank[suffixes_[0]] = 0;
         for (std::size_t i = 1; i < n; ++i) {
             const std::uint32_t a = suffixes_[i - 1];
@@ -119,7 +121,8 @@ SuffixMatcher::Match SuffixMatcher::nearMatch(std::size_t pos, std::size_t limit
 {
     Match best;
     const std::size_t lowest = std::max(firstSource_, pos >= nearReach ? pos - nearReach : 0);
-    for (long long j = previousEqual_[pos]; j >= 0 && static_cast<std::size_t>(j) >= lowest; j = previousEqual_[j]) {
+    for (long long j = previousEqual_[pos]; j >= 0 && static_cast<std::size_t>(j) >= lowest;
+         j = previousEqual_[static_cast<std::size_t>(j)]) {
         const std::size_t from = static_cast<std::size_t>(j);
         const std::size_t length = std::min({std::size_t{commonPrefix(from, pos)}, pos - from, limit});
         if (length > best.length) {

@@ -46,11 +46,12 @@ std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, in
         return rlewCompressGrid(from.buffer.grid(plane), from.newWidth, from.newHeight, hasL0(conversion.layout),
                                 target);
     }
-    if (header.planeOffset[plane] < 0) {
+    const auto slot = static_cast<std::size_t>(plane);
+    if (header.planeOffset[slot] < 0) {
         throw FileError(source.source(), "a level header names a plane at the negative offset "
-                                             + std::to_string(header.planeOffset[plane]));
+                                             + std::to_string(header.planeOffset[slot]));
     }
-    const Chunk chunk{static_cast<std::size_t>(header.planeOffset[plane]), header.planeLength[plane]};
+    const Chunk chunk{static_cast<std::size_t>(header.planeOffset[slot]), header.planeLength[slot]};
     const bool gamemaps = hasL0(conversion.layout);
     switch (conversion.mode) {
     case PlaneMode::Copy:
@@ -107,12 +108,12 @@ std::size_t convertLevel(const ByteReader& source, std::size_t headerOffset, con
 
     std::array<std::size_t, 4> bounds{};
     bounds[0] = target.size();
-    for (int p = 0; p < planes; ++p) {
+    for (std::size_t p = 0; p < static_cast<std::size_t>(planes); ++p) {
         header.planeOffset[p] = static_cast<std::int32_t>(bounds[p]);
         if (p == 2 && conversion.ignoreFloors) {
             bounds[p + 1] = writeUniformPlane(width, height, 0, hasL0(conversion.layout), target);
         } else {
-            bounds[p + 1] = convertPlane(source, original, p, conversion, target);
+            bounds[p + 1] = convertPlane(source, original, static_cast<int>(p), conversion, target);
         }
         header.planeLength[p] = planeLength(source, bounds[p + 1] - bounds[p]);
     }
@@ -125,7 +126,7 @@ std::size_t convertLevel(const ByteReader& source, std::size_t headerOffset, con
     const bool forGame = conversion.mode == PlaneMode::CarmackCompress || conversion.mode == PlaneMode::CopyForGame
                          || conversion.mode == PlaneMode::RlewExpand;
     if (hasL0(conversion.layout) && !forGame) {
-        for (int p = 0; p < planes; ++p) {
+        for (std::size_t p = 0; p < static_cast<std::size_t>(planes); ++p) {
             if (header.planeLength[p] >= 2) {
                 putWord(target, bounds[p], static_cast<std::uint16_t>(header.planeLength[p] - 2));
             }

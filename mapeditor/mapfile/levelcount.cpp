@@ -29,7 +29,7 @@ Bytes emptyLevelRecord(Layout layout, int planes, int width, int height, int num
     if (layout == Layout::Maptemp) {
         header.append(record);
     }
-    for (int p = 0; p < planes; ++p) {
+    for (std::size_t p = 0; p < static_cast<std::size_t>(planes); ++p) {
         const std::size_t start = record.size();
         header.planeOffset[p] = static_cast<std::int32_t>(recordStart + start);
         writeUniformPlane(width, height, 0, hasL0(layout), record);

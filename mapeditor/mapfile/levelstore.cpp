@@ -19,11 +19,12 @@ const std::string hintForFloors = "You may set MISC/Ignore floor+ceiling structu
 // the remaining cells as they were, data beyond the last cell is ignored.
 void decodePlane(const ByteReader& work, const LevelHeader& header, int plane, Layout layout, LevelBuffer& buffer)
 {
-    if (header.planeOffset[plane] < 0) {
+    const auto slot = static_cast<std::size_t>(plane);
+    if (header.planeOffset[slot] < 0) {
         return;
     }
-    const std::size_t start = static_cast<std::size_t>(header.planeOffset[plane]);
-    const std::size_t end = std::min(start + header.planeLength[plane], work.size());
+    const std::size_t start = static_cast<std::size_t>(header.planeOffset[slot]);
+    const std::size_t end = std::min(start + header.planeLength[slot], work.size());
     std::size_t pos = start + (hasL0(layout) ? 4 : 2);
     const std::size_t width = static_cast<std::size_t>(buffer.width());
     const std::size_t cells = width * static_cast<std::size_t>(buffer.height());

@@ -120,8 +120,9 @@ OpenResult MapFile::open(const std::filesystem::path& mapPath, OpenHooks& hooks)
     // File order is the ascending order of the header offsets, ties in list order.
     std::vector<int> byFile(count);
     std::iota(byFile.begin(), byFile.end(), 0);
-    std::stable_sort(byFile.begin(), byFile.end(),
-                     [&](int a, int b) { return found.listOffsets[a] < found.listOffsets[b]; });
+    std::stable_sort(byFile.begin(), byFile.end(), [&](int a, int b) {
+        return found.listOffsets[static_cast<std::size_t>(a)] < found.listOffsets[static_cast<std::size_t>(b)];
+    });
     std::vector<int> listToFile(count);
     std::vector<std::size_t> fileOffsets(count);
     for (std::size_t file = 0; file < count; ++file) {
