@@ -32,8 +32,11 @@ CodePreview::CodePreview(const page::PageFile* pages, const Palette& palette)
 
 bool CodePreview::readWall(int page)
 {
+    if (page >= pages_->firstSprite) {
+        return false;
+    }
     auto wall = readWallPage(*pages_, page);
-    if (!wall || page >= pages_->firstSprite) {
+    if (!wall) {
         return false;
     }
     buffer_ = std::move(*wall);

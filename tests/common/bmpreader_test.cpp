@@ -63,7 +63,7 @@ TEST(BmpReader, RefusesWhatItCannotReadNamingTheFile)
     Bytes compressed = bmpFile(IndexedImage(4, 4), Palette{});
     compressed[30] = 1; // run-length compression
     Bytes cut = bmpFile(IndexedImage(4, 4), Palette{});
-    cut.resize(cut.size() - 1);
+    cut.pop_back();
     for (const Bytes& bytes : {Bytes{'P', 'N', 'G'}, compressed, cut}) {
         try {
             (void)readBmp(bytes, "fig.bmp");
