@@ -1,14 +1,10 @@
 #include "tilechunk.h"
 
+#include "grapheditor/chunks/tilechunk.h"
+
 #include "common/error.h"
 
 namespace wolf::check {
-
-namespace {
-
-constexpr std::int32_t tileBytes = 64;
-
-} // namespace
 
 int tileChunkIndex(int pictureCount)
 {
@@ -22,7 +18,7 @@ std::optional<std::int32_t> tileChunkLengthPrefix(const graph::GraphicsFile& fil
         return std::nullopt;
     }
     const graph::ChunkBits bits = file.chunkBits(chunk);
-    if (!bits.lengthFieldValid() || bits.lengthValue % tileBytes != 0) {
+    if (!bits.lengthFieldValid() || bits.lengthValue % graph::tileBytes != 0) {
         return std::nullopt;
     }
     try {
