@@ -19,7 +19,7 @@ constexpr std::int64_t maxOffset = 0xFFFFFF;
 void appendLengthField(Bytes& out, std::uint32_t length, int bytes)
 {
     for (int i = 0; i < 4; ++i) {
-        out.push_back(i < bytes ? static_cast<std::uint8_t>(length >> (8 * i)) : 0);
+        out.push_back(i < bytes ? static_cast<std::uint8_t>(length >> (8 * i)) : std::uint8_t{0});
     }
 }
 
