@@ -21,13 +21,15 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-# The libFuzzer targets build with clang and must at least run.
+# The libFuzzer targets build with clang and must at least run: the same 2,000
+# inputs every time (a fixed seed), so finding new faults is left to
+# scripts/fuzz.sh and CI never fails on a random find.
 if command -v clang++ >/dev/null; then
   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DWOLF_FUZZ=ON -DWOLF_BUILD_UI=OFF -DWOLF_BUILD_TESTS=OFF \
     -DWOLF_BUILD_BENCH=OFF >/dev/null
   cmake --build build-fuzz
   for fuzzer in build-fuzz/bin/fuzz_*; do
-    if ! output=$("$fuzzer" -runs=2000 -print_final_stats=0 2>&1); then
+    if ! output=$("$fuzzer" -seed=1 -runs=2000 -print_final_stats=0 2>&1); then
       echo "$fuzzer failed; its output ends:"
       echo "$output" | tail -60
       exit 1

@@ -51,38 +51,49 @@ std::size_t rlewCompressFromFile(const ByteReader& source, Chunk chunk, Bytes& t
     return target.size();
 }
 
-std::size_t rlewExpand(const ByteReader& source, Chunk chunk, Bytes& target)
+std::size_t rlewExpand(const ByteReader& source, Chunk chunk, std::size_t maxWords, Bytes& target)
 {
     const std::size_t limit = target.size() + maxChunkBytes;
+    std::size_t wordsLeft = maxWords;
     std::size_t pos = chunk.start;
-    while (pos < chunk.end()) {
+    while (pos < chunk.end() && wordsLeft > 0) {
         const std::uint16_t word = source.u16(pos);
         pos += 2;
         if (word == rlewTag) {
-            const std::uint16_t count = source.u16(pos);
+            const std::size_t count = std::min<std::size_t>(source.u16(pos), wordsLeft);
             const std::uint16_t value = source.u16(pos + 2);
             pos += 4;
-            if (target.size() + 2u * count > limit) {
+            if (target.size() + 2 * count > limit) {
                 throw FileError(source.source(),
                                 "a plane expands to more than " + std::to_string(maxChunkBytes) + " bytes");
             }
             appendRun(target, count, value);
+            wordsLeft -= count;
         } else {
             appendWord(target, word);
+            --wordsLeft;
         }
     }
     return target.size();
 }
 
-std::size_t rlewExpandForGame(const ByteReader& source, Chunk chunk, std::size_t lengthWords, Bytes& target)
+std::size_t rlewExpandForGame(const ByteReader& source, Chunk chunk, std::size_t lengthWords, std::size_t planeWords,
+                              Bytes& target)
 {
+    // The game skips the length words. L0 is copied (the Carmack pass rewrites
+    // it); L1 becomes the plane's true size whatever the source held, since a
+    // MAPHEAD is trusted only when its levels' planes start alike.
+    const std::size_t prefixWords = std::min(lengthWords, chunk.length / 2);
+    for (std::size_t i = 0; i + 1 < prefixWords; ++i) {
+        appendWord(target, source.u16(chunk.start + 2 * i));
+    }
+    if (prefixWords == lengthWords && lengthWords > 0) {
+        appendWord(target, static_cast<std::uint16_t>(planeWords * 2));
+    }
     Bytes expanded;
-    rlewExpand(source, chunk, expanded);
+    rlewExpand(source, {chunk.start + 2 * prefixWords, chunk.length - 2 * prefixWords}, planeWords, expanded);
     const std::size_t words = expanded.size() / 2;
     std::size_t i = 0;
-    for (; i < std::min(lengthWords, words); ++i) {
-        appendWord(target, wordAt(expanded, 2 * i));
-    }
     while (i < words) {
         const std::uint16_t value = wordAt(expanded, 2 * i);
         std::size_t next = i + 1;

@@ -5,6 +5,7 @@
 #include "common/bytes.h"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 
 namespace wolf::maps {
@@ -22,15 +23,23 @@ constexpr std::size_t maxRlewRun = 0xFFFF;
 // target's end.
 std::size_t rlewCompressFromFile(const ByteReader& source, Chunk chunk, Bytes& target);
 
-// Work form → uncompressed form: every tag triple is spelled out.
-std::size_t rlewExpand(const ByteReader& source, Chunk chunk, Bytes& target);
+// Work form → uncompressed form: every tag triple is spelled out, up to
+// `maxWords` words (a run reaching past them is cut short, as the game stops
+// expanding at the end of the plane) or to the end of the chunk.
+std::size_t rlewExpand(const ByteReader& source, Chunk chunk, std::size_t maxWords, Bytes& target);
+inline std::size_t rlewExpand(const ByteReader& source, Chunk chunk, Bytes& target)
+{
+    return rlewExpand(source, chunk, std::numeric_limits<std::size_t>::max(), target);
+}
 
 // Work form → the uncompressed form a game reads: the game runs RLEW expand
 // over every plane it loads, whatever compression the file was saved with,
 // so a word equal to the tag stays the run (tag, count, tag). The first
-// `lengthWords` words (L0 and L1, which the game's RLEW pass skips) are
-// copied as they are.
-std::size_t rlewExpandForGame(const ByteReader& source, Chunk chunk, std::size_t lengthWords, Bytes& target);
+// `lengthWords` words are L0 and L1, which the game's RLEW pass skips: L0 is
+// copied, L1 written as the plane's size; the plane then holds `planeWords`
+// words at most (width × height), where the game stops expanding.
+std::size_t rlewExpandForGame(const ByteReader& source, Chunk chunk, std::size_t lengthWords, std::size_t planeWords,
+                              Bytes& target);
 
 // Copies the chunk's bytes unchanged.
 std::size_t copyChunk(const ByteReader& source, Chunk chunk, Bytes& target);

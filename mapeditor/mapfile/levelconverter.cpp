@@ -59,9 +59,11 @@ std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, in
     case PlaneMode::CopyForGame:
         return gamemaps ? forCarmackPass(source, chunk, copyChunk, target) : copyChunk(source, chunk, target);
     case PlaneMode::RlewExpand: {
-        // The game's RLEW pass skips L1 (and, in GAMEMAPS, L0 before the Carmack pass).
+        // The game's RLEW pass skips L1 (and, in GAMEMAPS, L0 before the Carmack
+        // pass) and stops at width × height words.
+        const std::size_t planeWords = std::size_t{header.width} * header.height;
         const auto expand = [&](const ByteReader& from, Chunk part, Bytes& to) {
-            return rlewExpandForGame(from, part, gamemaps ? 2 : 1, to);
+            return rlewExpandForGame(from, part, gamemaps ? 2 : 1, planeWords, to);
         };
         return gamemaps ? forCarmackPass(source, chunk, expand, target) : expand(source, chunk, target);
     }

@@ -1,6 +1,8 @@
 #include "mapfixture.h"
 
+#include "mapeditor/codecs/rlew.h"
 #include "mapeditor/mapfile/levelcount.h"
+#include "mapeditor/mapfile/levelheader.h"
 #include "mapeditor/mapfile/mapsave.h"
 
 #include "common/backup.h"
@@ -219,6 +221,57 @@ TEST(MapSave, AnRlewFileKeepsItsOwnSignature)
     ASSERT_EQ(rlew->sourceCompression(), Compression::Rlew);
     writeGameFiles(*rlew, false, questions);
     EXPECT_EQ(readFile(path), bytes);
+}
+
+// A level whose RLEW stream runs past width × height words and whose planes
+// disagree on their size word L1 (found by the fuzzer): the game stops
+// expanding at the end of the plane and ignores L1. A save without
+// compression must stop there too, or its planes outgrow the level, and must
+// write true L1s, or the saved MAPHEAD is not trusted.
+TEST(MapSave, AnUncompressedSaveStopsEachPlaneAtTheLevelsEnd)
+{
+    constexpr int side = 8;
+    constexpr std::uint16_t planeBytes = side * side * 2;
+    test::FixtureMap fixture;
+    ByteWriter out;
+    out.append(std::string("TESTMAPS"));
+    LevelHeader header;
+    header.width = side;
+    header.height = side;
+    header.setName("Overlong");
+    out.append(Bytes(LevelHeader::size, 0));
+    const std::uint16_t runs[3][2] = {{side * side + 40, 1}, {side * side, 0}, {side * side + 1, 0xABCD}};
+    for (std::size_t p = 0; p < 3; ++p) {
+        header.planeOffset[p] = static_cast<std::int32_t>(out.size());
+        const std::uint16_t sizeWord = p == 1 ? 7 : planeBytes;
+        for (const std::uint16_t word : {sizeWord, rlewTag, runs[p][0], runs[p][1]}) {
+            out.u16(word);
+        }
+        header.planeLength[p] = 8;
+    }
+    fixture.map = out.take();
+    header.writeAt(fixture.map, 8);
+    fixture.map.insert(fixture.map.end(), idTag.begin(), idTag.end());
+    fixture.headerOffsets = {8};
+    test::TempFolder folder;
+    folder.write("MAPHEAD.WL6", fixture.maphead());
+    const auto original = openPath(folder.write("MAPTEMP.WL6", fixture.map));
+    ASSERT_EQ(original->sourceCompression(), Compression::Rlew);
+
+    const SavedFiles saved = buildSavedFiles(*original, Compression::None, false);
+    test::TempFolder again;
+    again.write("MAPHEAD.WL6", saved.maphead);
+    const OpenResult result = test::openMap(again.write("MAPTEMP.WL6", saved.map), 11);
+    EXPECT_EQ(result.panelMessage, "");
+    const auto& reopened = result.file;
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->levelCount(), 1);
+    expectSameLevels(*original, *reopened);
+    // Each plane: L1, then width × height words (the tags as one run).
+    const LevelHeader written = LevelHeader::read(ByteReader(saved.map, "saved"), 8);
+    EXPECT_EQ(written.planeLength[0], 2 + planeBytes);
+    EXPECT_EQ(wordAt(saved.map, static_cast<std::size_t>(written.planeOffset[1])), planeBytes);
+    EXPECT_EQ(written.planeLength[2], 2 + 6);
 }
 
 } // namespace wolf::maps
