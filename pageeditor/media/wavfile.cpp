@@ -1,6 +1,7 @@
 #include "wavfile.h"
 
 #include "common/error.h"
+#include "common/wavwriter.h"
 
 #include <cmath>
 
@@ -13,22 +14,7 @@ constexpr std::size_t maxResampled = std::size_t{1} << 24;
 
 Bytes wavFile(std::span<const std::uint8_t> samples)
 {
-    const auto length = static_cast<std::uint32_t>(samples.size());
-    ByteWriter out;
-    out.append(std::string("RIFF"));
-    out.u32(length + 36);
-    out.append(std::string("WAVEfmt "));
-    out.u32(16);
-    out.u16(1);
-    out.u16(1);
-    out.u32(gameRate);
-    out.u32(gameRate);
-    out.u16(1);
-    out.u16(8);
-    out.append(std::string("data"));
-    out.u32(length);
-    out.append(samples);
-    return out.take();
+    return monoWavFile(gameRate, 8, samples);
 }
 
 WavLayout inspectWav(std::span<const std::uint8_t> wav, const std::filesystem::path& source)

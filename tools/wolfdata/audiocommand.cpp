@@ -1,6 +1,8 @@
 #include "command.h"
+#include "numberargument.h"
 
 #include "audioeditor/audiopair.h"
+#include "audioeditor/render/chunkrender.h"
 
 #include "common/error.h"
 #include "common/files.h"
@@ -14,16 +16,46 @@ namespace {
 
 constexpr const char* usage = "usage: wolfdata audio info AUDIOT-FILE\n"
                               "       wolfdata audio export AUDIOT-FILE DIR\n"
+                              "       wolfdata audio render AUDIOT-FILE N OUT.wav\n"
                               "       wolfdata audio replace AUDIOT-FILE N CHUNK-FILE --out DIR\n";
 
 using audio::AudioPair;
+
+// What list line `line` holds and how long it plays: "music 61.28 s",
+// "digitised placeholder", "AdLib, not played: …".
+std::string playText(const AudioPair& pair, int line)
+{
+    if (line >= pair.table.chunkCount()) {
+        return "extra data";
+    }
+    Bytes bytes;
+    try {
+        bytes = pair.table.lineBytes(line, pair.audioFile);
+    } catch (const FileError&) {
+        return "outside the file";
+    }
+    const audio::ChunkKind kind = audio::chunkKind(line, pair.table.chunkCount(), bytes);
+    const std::string name = audio::kindName(kind);
+    if (kind != audio::ChunkKind::PcSpeaker && kind != audio::ChunkKind::AdLib && kind != audio::ChunkKind::Music) {
+        return name;
+    }
+    try {
+        return name + " " + audio::durationText(audio::readChunkSound(kind, bytes).seconds());
+    } catch (const audio::NotPlayable& error) {
+        return name + ", not played: " + error.what();
+    }
+}
 
 int info(const AudioPair& pair, std::ostream& out, std::ostream& err)
 {
     out << pair.table.summary() << "\n";
     const std::vector<std::string> list = audio::chunkListFile("", pair.table);
-    for (auto line = list.begin() + 2; line != list.end(); ++line) {
-        out << *line << "\n";
+    constexpr std::size_t playColumn = 32;
+    out << list[2] << std::string(playColumn - std::min(playColumn - 1, list[2].size()), ' ') << "Kind and duration\n";
+    for (std::size_t k = 3; k < list.size(); ++k) {
+        const std::string& line = list[k];
+        out << line << std::string(playColumn - std::min(playColumn - 1, line.size()), ' ')
+            << playText(pair, static_cast<int>(k - 3)) << "\n";
     }
     try {
         pair.validate();
@@ -70,12 +102,39 @@ int replace(const AudioPair& pair, const Arguments& arguments, std::ostream& out
     return 0;
 }
 
+int render(const AudioPair& pair, const Arguments& arguments, std::ostream& out, std::ostream& err)
+{
+    const int chunk = numberArgument(arguments[2], "a chunk number");
+    pair.validate();
+    if (chunk >= pair.table.chunkCount()) {
+        err << "wolfdata: there is no chunk " << chunk << " (the file has " << pair.table.chunkCount() << ")\n";
+        return 1;
+    }
+    const Bytes bytes = pair.table.lineBytes(chunk, pair.audioFile);
+    const audio::ChunkKind kind = audio::chunkKind(chunk, pair.table.chunkCount(), bytes);
+    try {
+        const audio::ChunkSound sound = audio::readChunkSound(kind, bytes);
+        writeFileAtomic(arguments[3], audio::renderedWav(audio::renderChunk(sound)));
+        out << "Chunk " << chunk << " (" << audio::kindName(kind) << ", " << audio::durationText(sound.seconds())
+            << ") written to " << arguments[3] << "\n";
+        return 0;
+    } catch (const audio::NotPlayable& error) {
+        err << "wolfdata: " << pair.audioFile.string() << ": chunk " << chunk << " (" << audio::kindName(kind)
+            << ") cannot be played: " << error.what() << "\n";
+        return 1;
+    }
+}
+
 } // namespace
 
 int runAudio(const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     const std::string verb = arguments.empty() ? "" : arguments[0];
-    const std::size_t expected = verb == "info" ? 2 : verb == "export" ? 3 : verb == "replace" ? 6 : 0;
+    const std::size_t expected = verb == "info"      ? 2
+                                 : verb == "export"  ? 3
+                                 : verb == "render"  ? 4
+                                 : verb == "replace" ? 6
+                                                     : 0;
     if (expected == 0 || arguments.size() != expected) {
         err << usage;
         return usageError;
@@ -86,6 +145,9 @@ int runAudio(const Arguments& arguments, std::ostream& out, std::ostream& err)
     }
     if (verb == "export") {
         return exportAll(pair, arguments[2], out);
+    }
+    if (verb == "render") {
+        return render(pair, arguments, out, err);
     }
     return replace(pair, arguments, out, err);
 }

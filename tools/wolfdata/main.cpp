@@ -13,7 +13,8 @@ using wolf::cli::Command;
 
 // Every subcommand of the tool, in the order the usage text lists them.
 const std::array commands{
-    Command{"audio", "info|export|replace …   list, export or replace chunks of an AUDIOT file", wolf::cli::runAudio},
+    Command{"audio", "info|export|render|replace …   list, export, play into a WAV or replace chunks of an AUDIOT file",
+            wolf::cli::runAudio},
     Command{"check", "GAME-FOLDER [--engine dos|sdl|all] [--json]   say what each engine will do with a game folder",
             wolf::cli::runCheck},
     Command{"maps", "info|save|export-level|import-level|render …   read and write map files (maps --help)",
