@@ -53,6 +53,8 @@ public:
     void setRememberedFile(const std::filesystem::path& file);
 
     const MapDocument& document() const { return *document_; }
+    // The document itself, for the editing tools that change the level.
+    MapDocument& document() { return *document_; }
     const MapResources* resources() const { return resources_.get(); }
     // The map view's picture of the level shown.
     const RgbImage& mapPicture() const { return mapPicture_; }
