@@ -217,6 +217,8 @@ void TForm1::FormCreate()
     }
     ProgressBar1->hide();
     lbx1->hide();
+    Image1->setText("  \"Open Mapfile\" opens a GAMEMAPS or MAPTEMP file with its MAPHEAD.");
+    Image1->adjustSize();
     resize(418 + editorPanelWidth, 577);
     refreshControls();
 }
