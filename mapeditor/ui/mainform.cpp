@@ -4,6 +4,7 @@
 #include "common/ui/fixedpitchlist.h"
 #include "common/ui/handlerguard.h"
 #include "common/ui/logwindow.h"
+#include "common/ui/speedbutton.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -23,14 +24,10 @@ namespace {
 constexpr int leftPanelWidth = 156;
 constexpr int editorPanelWidth = 222;
 
-QToolButton* speedButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {})
+// A button of the left panel: as wide as the panel.
+QToolButton* panelButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {})
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::StrongFocus);
+    QToolButton* button = speedButton(parent, name, caption, hint);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return button;
 }
@@ -67,18 +64,18 @@ void TForm1::createControls()
 {
     leftPanel = new QWidget(this);
     leftPanel->setFixedWidth(leftPanelWidth);
-    gm = speedButton(leftPanel, "gm", "Open Mapfile", "Open a GAMEMAPS file");
-    bt8 = speedButton(leftPanel, "bt8", "Save Maps");
-    restore = speedButton(leftPanel, "restore", "Restore");
-    edith = speedButton(leftPanel, "edith", "EDIT", "Opens the editor part");
-    menu = speedButton(leftPanel, "menu", "MISC..", "Miscellaneous actions");
-    SpeedButton4 = speedButton(leftPanel, "SpeedButton4", "LOG");
-    Image5 = speedButton(leftPanel, "Image5", "Help", "Help");
-    lev = speedButton(leftPanel, "lev", "from App");
-    SB6 = speedButton(leftPanel, "SB6", "Floors+ceilings");
-    undoButton = speedButton(leftPanel, "UNDO", "UNDO");
-    view3d = speedButton(leftPanel, "view3d", "3D View");
-    overviewButton = speedButton(leftPanel, "Overview", "Overview");
+    gm = panelButton(leftPanel, "gm", "Open Mapfile", "Open a GAMEMAPS file");
+    bt8 = panelButton(leftPanel, "bt8", "Save Maps");
+    restore = panelButton(leftPanel, "restore", "Restore");
+    edith = panelButton(leftPanel, "edith", "EDIT", "Opens the editor part");
+    menu = panelButton(leftPanel, "menu", "MISC..", "Miscellaneous actions");
+    SpeedButton4 = panelButton(leftPanel, "SpeedButton4", "LOG");
+    Image5 = panelButton(leftPanel, "Image5", "Help", "Help");
+    lev = panelButton(leftPanel, "lev", "from App");
+    SB6 = panelButton(leftPanel, "SB6", "Floors+ceilings");
+    undoButton = panelButton(leftPanel, "UNDO", "UNDO");
+    view3d = panelButton(leftPanel, "view3d", "3D View");
+    overviewButton = panelButton(leftPanel, "Overview", "Overview");
     ProgressBar1 = new QProgressBar(leftPanel);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, 100);
