@@ -181,6 +181,22 @@ TEST_F(MapWindow, ClosingAsksWithChangesAndRemembersTheMapFile)
     EXPECT_TRUE(dialogs.done());
 }
 
+TEST_F(MapWindow, AMissingSymbolSheetIsNamedAndTheWindowStaysUsable)
+{
+    std::filesystem::remove(work / "fig.bmp");
+    form->setRememberedFile(mapPath);
+    dialogs.expectInfo(floorsMessage).expectErrorContaining("fig.bmp");
+    click("gm");
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_TRUE(control<QToolButton>("gm")->isEnabled());
+    EXPECT_EQ(form->redrawCount(), 0);
+    dialogs.expectConfirm("Keep the changes?", false);
+    form->document().beginChange().setCell(0, 0, 0, 3);
+    chooseLevel(1);
+    EXPECT_EQ(form->document().level().width(), 48);
+    EXPECT_TRUE(dialogs.done());
+}
+
 TEST_F(MapWindow, HelpLogAndGameFolderGoToTheDesktop)
 {
     open();
