@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -195,6 +197,22 @@ TEST_F(MapWindow, AMissingSymbolSheetIsNamedAndTheWindowStaysUsable)
     chooseLevel(1);
     EXPECT_EQ(form->document().level().width(), 48);
     EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(MapWindow, FilesShowsTheFilesInUseUntilClicked)
+{
+    open();
+    control<QAction>("Files1")->trigger();
+    auto* memo = control<QPlainTextEdit>("Memo1");
+    ASSERT_TRUE(memo->isVisibleTo(form.get()));
+    const QString text = memo->toPlainText();
+    EXPECT_TRUE(text.startsWith(QString::fromStdString(mapPath.string() + ", 3 planes, no compression, ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("CLASSES: normal.inf"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(memo->viewport(), &press);
+    EXPECT_FALSE(memo->isVisibleTo(form.get()));
 }
 
 TEST_F(MapWindow, HelpLogAndGameFolderGoToTheDesktop)
