@@ -9,10 +9,10 @@ bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build
 
-program=build/bin/pavolti
+program=build/bin/brakmir
 sample=build/sample-game
 build/bin/wolfdata sample-game "$sample"
-game_file="$sample/AUDIOT.WL6"
+game_file="$sample/GAMEMAPS.WL6"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$program" "$game_file"

@@ -1,0 +1,289 @@
+#include "mainform.h"
+
+#include "common/files.h"
+#include "common/ui/fixedpitchlist.h"
+#include "common/ui/handlerguard.h"
+#include "common/ui/logwindow.h"
+#include "common/ui/speedbutton.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace wolf::maps {
+
+namespace {
+
+constexpr int leftPanelWidth = 156;
+constexpr int editorPanelWidth = 222;
+
+// A button of the left panel: as wide as the panel.
+QToolButton* panelButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {})
+{
+    QToolButton* button = speedButton(parent, name, caption, hint);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return button;
+}
+
+// The smallest N for which no work file "map" + N exists.
+std::filesystem::path instanceWorkFile(const std::filesystem::path& workFolder)
+{
+    for (int n = 0;; ++n) {
+        const std::filesystem::path candidate = workFolder / ("map" + std::to_string(n));
+        if (!fileExists(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(std::filesystem::path workFolder, Services services, QWidget* parent)
+    : QWidget(parent)
+    , workFolder_(std::move(workFolder))
+    , services_(services)
+    , log_(workFolder_ / "maplog.txt", services.clock)
+    , document_(std::make_unique<MapDocument>(MapWorkspace{workFolder_, instanceWorkFile(workFolder_), &log_},
+                                              services.dialogs, services.random))
+{
+    setObjectName("Form1");
+    createControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    leftPanel = new QWidget(this);
+    leftPanel->setFixedWidth(leftPanelWidth);
+    gm = panelButton(leftPanel, "gm", "Open Mapfile", "Open a GAMEMAPS file");
+    bt8 = panelButton(leftPanel, "bt8", "Save Maps");
+    restore = panelButton(leftPanel, "restore", "Restore");
+    edith = panelButton(leftPanel, "edith", "EDIT", "Opens the editor part");
+    menu = panelButton(leftPanel, "menu", "MISC..", "Miscellaneous actions");
+    SpeedButton4 = panelButton(leftPanel, "SpeedButton4", "LOG");
+    Image5 = panelButton(leftPanel, "Image5", "Help", "Help");
+    lev = panelButton(leftPanel, "lev", "from App");
+    SB6 = panelButton(leftPanel, "SB6", "Floors+ceilings");
+    undoButton = panelButton(leftPanel, "UNDO", "UNDO");
+    view3d = panelButton(leftPanel, "view3d", "3D View");
+    overviewButton = panelButton(leftPanel, "Overview", "Overview");
+    ProgressBar1 = new QProgressBar(leftPanel);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setRange(0, 100);
+    Panel1 = new QLabel(leftPanel);
+    Panel1->setObjectName("Panel1");
+    Panel1->setWordWrap(true);
+    lbx1 = new FixedPitchList(leftPanel);
+    lbx1->setObjectName("lbx1");
+
+    auto* column = new QVBoxLayout(leftPanel);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(2);
+    auto* pair = [](QWidget* a, QWidget* b) {
+        auto* layout = new QHBoxLayout;
+        layout->setSpacing(2);
+        layout->addWidget(a);
+        layout->addWidget(b);
+        return layout;
+    }(SpeedButton4, Image5);
+    column->addWidget(gm);
+    column->addLayout(pair);
+    column->addWidget(menu);
+    column->addWidget(bt8);
+    column->addWidget(restore);
+    column->addWidget(edith);
+    column->addWidget(undoButton);
+    column->addWidget(lev);
+    column->addWidget(SB6);
+    column->addWidget(view3d);
+    column->addWidget(overviewButton);
+    column->addWidget(ProgressBar1);
+    column->addWidget(Panel1);
+    column->addWidget(lbx1, 1);
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox1->setBackgroundRole(QPalette::Dark);
+    Image1 = new QLabel;
+    Image1->setObjectName("Image1");
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ScrollBox1->setWidget(Image1);
+    ScrollBox1->setWidgetResizable(false);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->viewport()->installEventFilter(this);
+    Memo1->hide();
+
+    auto* main = new QHBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(2);
+    main->addWidget(leftPanel);
+    main->addWidget(ScrollBox1, 1);
+
+    createMenu();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(120);
+    Form2 = new LogWindow(services_.dialogs, this);
+    log_.setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
+
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(lbx1, &QListWidget::itemSelectionChanged, this, &TForm1::lbx1Click);
+    const std::pair<QToolButton*, void (TForm1::*)()> clicks[] = {
+        {gm, &TForm1::gmClick},
+        {bt8, &TForm1::bt8Click},
+        {restore, &TForm1::restoreClick},
+        {menu, &TForm1::menuClick},
+        {SpeedButton4, &TForm1::SpeedButton4Click},
+        {Image5, &TForm1::Image5Click},
+        {SB6, &TForm1::SB6Click},
+    };
+    for (const auto& [button, handler] : clicks) {
+        connect(button, &QToolButton::clicked, this, handler);
+    }
+}
+
+void TForm1::createMenu()
+{
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    auto item = [this](const char* name, const QString& caption, void (TForm1::*handler)() = nullptr) {
+        QAction* action = PopupMenu1->addAction(caption);
+        action->setObjectName(name);
+        if (handler) {
+            connect(action, &QAction::triggered, this, handler);
+        } else {
+            // Its command comes with a later part of the editor.
+            action->setEnabled(false);
+        }
+        return action;
+    };
+    Opengamedirectory1 = item("Opengamedirectory1", "Open game directory", &TForm1::Opengamedirectory1Click);
+    Files1 = item("Files1", "Files", &TForm1::Files1Click);
+    item("Statisticsforthemod1", "Statistics for the whole game");
+    item("savelevelstatistics1", "save statistics");
+    Savelevellist1 = item("Savelevellist1", "Save level list", &TForm1::Savelevellist1Click);
+    item("savelevelimage1", "save this level's picture");
+    item("save3Dpicture1", "save 3D picture");
+    item("save1", "save this level as a Floedit levelfile");
+    item("Edit9", "Edit Definition file");
+    item("EditClassestxt1", "Edit Classes file");
+    Ch1 = item("Ch1", "Change map compression");
+    cnl = item("cnl", "Change number of levels or their sizes");
+    Ignorefakefloorceilings1 =
+        item("Ignorefakefloorceilings1", "Do/Don't Ignore floors+ceilings", &TForm1::Ignorefakefloorceilings1Click);
+    item("OpenSavegamefile1", "Open a Savegame file ");
+}
+
+void TForm1::FormCreate()
+{
+    setWindowTitle("BRAKMIR.u23: Game map levels");
+    guarded([this] { log_.ensureExists(); });
+    OpenDialog1.title = "Open game-maps";
+    OpenDialog1.filter = "Mapfile (gamemaps.*;maptemp.*)|gamemaps.*;maptemp.*|All files (*.*)|*.*";
+    SaveDialog1.filter = "Textfile (*.txt)|*.txt";
+    SaveDialog1.defaultExtension = "txt";
+    SaveDialog1.confirmOverwrite = true;
+
+    settingsAtStart_ = SharedSettings::load(workFolder_ / SharedSettings::fileName);
+    if (settingsAtStart_.existed()) {
+        const std::filesystem::path gameFolder = settingsAtStart_.gameFolder();
+        gm->setToolTip(QString::fromStdString(gameFolder.string()));
+        OpenDialog1.initialFolder = gameFolder;
+        if (!settingsAtStart_.gameExtension().empty()) {
+            setRememberedFile(gameFolder / ("GAMEMAPS" + settingsAtStart_.gameExtension()));
+        }
+        definitionsFile_ = settingsAtStart_.line(3);
+        paletteFile_ = settingsAtStart_.line(4);
+        vswapFile_ = settingsAtStart_.line(5);
+        classesFile_ = settingsAtStart_.line(6);
+    }
+    ProgressBar1->hide();
+    lbx1->hide();
+    Image1->setText("  \"Open Mapfile\" opens a GAMEMAPS or MAPTEMP file with its MAPHEAD.");
+    Image1->adjustSize();
+    resize(418 + editorPanelWidth, 577);
+    refreshControls();
+}
+
+void TForm1::setRememberedFile(const std::filesystem::path& file)
+{
+    rememberedMap_ = file;
+    OpenDialog1.initialFolder = file.parent_path();
+    OpenDialog1.fileName = file.filename();
+}
+
+void TForm1::setDarkened(bool dark)
+{
+    QPalette look = palette();
+    look.setColor(QPalette::Window, dark ? QColor(150, 150, 146) : QColor(236, 236, 230));
+    setPalette(look);
+    setAutoFillBackground(true);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on the memo of "Files" hides it.
+    if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        Memo1->hide();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    Form2->close();
+    event->accept();
+}
+
+bool TForm1::FormCloseQuery()
+{
+    return !document_->isOpen() || document_->confirmDiscard();
+}
+
+void TForm1::FormClose()
+{
+    Timer1->stop();
+    if (!document_->isOpen()) {
+        return;
+    }
+    guarded([&] {
+        SharedSettings settings = settingsToWrite(settingsAtStart_, EditorId::Brakmir, document_->map().path());
+        settings.setLine(3, definitionsFile_.string());
+        settings.setLine(4, paletteFile_.string());
+        settings.setLine(5, vswapFile_.string());
+        settings.setLine(6, classesFile_.string());
+        settings.save(workFolder_ / SharedSettings::fileName);
+    });
+    for (const char* name : {"map.lvl", "wp.lvl", "mes", "vswap.wk", "maphead.wk", "gamemaps.wk"}) {
+        std::error_code ignored;
+        std::filesystem::remove(workFolder_ / name, ignored);
+    }
+}
+
+void TForm1::guarded(const std::function<void()>& body)
+{
+    runHandler(services_.dialogs, log_, body);
+}
+
+} // namespace wolf::maps

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "mapeditor/document/mapdocument.h"
+#include "mapeditor/view/mapresources.h"
+
+#include "common/random.h"
+#include "common/settings.h"
+#include "common/toollog.h"
+#include "common/ui/dialogs.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QAction;
+class QPlainTextEdit;
+class QProgressBar;
+class QScrollArea;
+class QTimer;
+class QToolButton;
+
+namespace wolf {
+class Clock;
+class Desktop;
+class FixedPitchList;
+class LogWindow;
+} // namespace wolf
+
+namespace wolf::maps {
+
+// The outside world of the window: dialogs, the desktop's programs, the
+// clock and the random source of the level store.
+struct Services {
+    Dialogs& dialogs;
+    Desktop& desktop;
+    const Clock& clock;
+    RandomSource& random;
+};
+
+// BRAKMIR's main window: the map file's level list, the map view of the
+// chosen level, and the commands of the level store.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    TForm1(std::filesystem::path workFolder, Services services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Proposes `file` for the first "Open Mapfile", as the remembered map file is.
+    void setRememberedFile(const std::filesystem::path& file);
+
+    const MapDocument& document() const { return *document_; }
+    // The document itself, for the editing tools that change the level.
+    MapDocument& document() { return *document_; }
+    const MapResources* resources() const { return resources_.get(); }
+    // The map view's picture of the level shown.
+    const RgbImage& mapPicture() const { return mapPicture_; }
+    int redrawCount() const { return redrawCount_; }
+
+public slots:
+    void gmClick();
+    void lbx1Click();
+    void bt8Click();
+    void restoreClick();
+    void menuClick();
+    void SpeedButton4Click();
+    void Image5Click();
+    void Opengamedirectory1Click();
+    void Files1Click();
+    void Savelevellist1Click();
+    void Ignorefakefloorceilings1Click();
+    void SB6Click();
+    void Timer1Timer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void FormCreate();
+    bool FormCloseQuery();
+    void FormClose();
+    void guarded(const std::function<void()>& body);
+    void refreshControls();
+    void setDarkened(bool dark);
+    void openMapFile(const std::filesystem::path& path);
+    void loadResources(const std::filesystem::path& mapPath);
+    void showLevel();
+    void layOut();
+    std::optional<std::filesystem::path> askOpen(const FileDialogOptions& options);
+
+    std::filesystem::path workFolder_;
+    Services services_;
+    ToolLog log_;
+    std::unique_ptr<MapDocument> document_;
+    std::unique_ptr<MapResources> resources_;
+    SharedSettings settingsAtStart_;
+    RgbImage mapPicture_;
+    int redrawCount_ = 0;
+
+    QToolButton* gm = nullptr;
+    QToolButton* bt8 = nullptr;
+    QToolButton* restore = nullptr;
+    QToolButton* edith = nullptr;
+    QToolButton* menu = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* Image5 = nullptr;
+    QToolButton* lev = nullptr;
+    QToolButton* SB6 = nullptr;
+    QToolButton* undoButton = nullptr;
+    QToolButton* view3d = nullptr;
+    QToolButton* overviewButton = nullptr;
+    FixedPitchList* lbx1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLabel* Panel1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QWidget* leftPanel = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    LogWindow* Form2 = nullptr;
+
+    QAction* Opengamedirectory1 = nullptr;
+    QAction* Files1 = nullptr;
+    QAction* Savelevellist1 = nullptr;
+    QAction* Ch1 = nullptr;
+    QAction* cnl = nullptr;
+    QAction* Ignorefakefloorceilings1 = nullptr;
+
+    FileDialogOptions OpenDialog1;
+    FileDialogOptions SaveDialog1;
+    std::filesystem::path rememberedMap_;
+    std::filesystem::path definitionsFile_;
+    std::filesystem::path classesFile_;
+    std::filesystem::path paletteFile_;
+    std::filesystem::path vswapFile_;
+    bool askAgain_ = false;
+    int ticks_ = 0;
+    int levelTicks_ = 0;
+};
+
+} // namespace wolf::maps

@@ -1,0 +1,46 @@
+#include "mapresources.h"
+
+#include "symbolsheet.h"
+
+#include "common/error.h"
+#include "common/files.h"
+#include "common/palettefile.h"
+#include "pageeditor/pagefile/pagefile.h"
+
+namespace wolf::maps {
+
+MapResources::MapResources(const MapResourceFiles& files, const ConfirmQuestion& confirm,
+                           const std::function<void(int percent)>& progress)
+    : files_(files)
+    , definitions_(loadDefinitions(files.definitions, confirm))
+    , classes_(readClassesFile(files.classes))
+    , context_(definitions_, classes_)
+    , pictures_(std::make_unique<CodePictures>(readSymbolSheet(files.symbols), context_))
+{
+    const Palette palette = readPaletteFile(files.palette);
+    if (!files.vswap.empty() && fileExists(files.vswap)) {
+        try {
+            const page::PageFile pageFile = page::readPageFile(readFile(files.vswap), files.vswap);
+            pages_ = std::make_unique<PagePictures>(
+                buildPagePictures(pageFile, palette, definitions_.singleWallImages(), progress));
+            pageSide_ = pages_->side;
+            pageFileSize_ = std::filesystem::file_size(files.vswap);
+            pictures_->drawWallTiles(*pages_, context_);
+        } catch (const FileError& error) {
+            pages_.reset();
+            pageProblem_ = error.what();
+        }
+    }
+    painter_ = std::make_unique<MapPainter>(context_, *pictures_, pages_.get());
+}
+
+std::string MapResources::pageFileLine() const
+{
+    if (!pages_) {
+        return {};
+    }
+    return files_.vswap.string() + ", " + std::to_string(pageSide_) + "x" + std::to_string(pageSide_) + " pixels, "
+           + std::to_string(pageFileSize_) + " bytes";
+}
+
+} // namespace wolf::maps

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "codepages.h"
+#include "codepictures.h"
+#include "mappicture.h"
+#include "pagethumbnails.h"
+
+#include "mapeditor/definitions/classes.h"
+#include "mapeditor/definitions/definitions.h"
+#include "mapeditor/definitions/definitionsfile.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace wolf::maps {
+
+// The files the map picture is drawn from. `vswap` may be empty or missing:
+// the pictures then come from the symbols alone.
+struct MapResourceFiles {
+    std::filesystem::path definitions;
+    std::filesystem::path classes;
+    std::filesystem::path palette;
+    std::filesystem::path symbols; // fig.bmp
+    std::filesystem::path vswap;
+};
+
+// Everything the map view draws with: the definitions and classes, the code
+// pictures, the page file's pictures when there is one, and the painter made
+// from them. Reading throws FileError naming the file that failed, except
+// for the page file, whose problem is kept in `pageProblem` so the map still
+// shows with symbols.
+class MapResources {
+public:
+    MapResources(const MapResourceFiles& files, const ConfirmQuestion& confirm,
+                 const std::function<void(int percent)>& progress = {});
+    MapResources(const MapResources&) = delete;
+    MapResources& operator=(const MapResources&) = delete;
+
+    const MapResourceFiles& files() const { return files_; }
+    bool hasPages() const { return pages_ != nullptr; }
+    const PagePictures* pages() const { return pages_.get(); }
+    // The page-file line of "Files"; empty without a page file.
+    std::string pageFileLine() const;
+    const std::string& pageProblem() const { return pageProblem_; }
+
+    const Definitions& definitions() const { return definitions_; }
+    const CodePictures& pictures() const { return *pictures_; }
+    const MapPainter& painter() const { return *painter_; }
+
+private:
+    MapResourceFiles files_;
+    Definitions definitions_;
+    Classes classes_;
+    CodeContext context_;
+    std::unique_ptr<CodePictures> pictures_;
+    std::unique_ptr<PagePictures> pages_;
+    int pageSide_ = 0;
+    std::uintmax_t pageFileSize_ = 0;
+    std::string pageProblem_;
+    std::unique_ptr<MapPainter> painter_;
+};
+
+} // namespace wolf::maps

@@ -1,0 +1,228 @@
+#include "mapfixture.h"
+
+#include "mapeditor/ui/mainform.h"
+
+#include "common/backup.h"
+#include "common/files.h"
+#include "common/settings.h"
+#include "common/ui/fixedpitchlist.h"
+
+#include "support/fakes.h"
+#include "support/gamedata.h"
+#include "support/scripteddialogs.h"
+#include "support/tempfolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace wolf::maps {
+
+namespace {
+
+const std::string floorsMessage = "There are floors and ceilings";
+const std::string saveNow = "When gamemaps are saved, it will be with no compression and !ID! tags. Save now?";
+
+// A work folder with the supplied data, a game folder with a three-level
+// GAMEMAPS and its MAPHEAD, and the window on them.
+class MapWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto data = test::sourceDataFolder();
+        const auto copy = std::filesystem::copy_options::recursive;
+        std::filesystem::copy(data / "BRAKMIR", work / "BRAKMIR", copy);
+        std::filesystem::copy(data / "palettes", work / "palettes", copy);
+        std::filesystem::copy_file(data / "fig.bmp", work / "fig.bmp");
+        work.writeText("hexe.txt", "xdg-open\r\n");
+        const auto fixture = test::uncompressedMap(Layout::Gamemaps, {test::roomsLevel("Wolf1 Map1", 1),
+                                                                      test::roomsLevel("Second", 2, 48, 40),
+                                                                      test::roomsLevel("Third", 3, 100, 70)});
+        mapPath = game.write("GAMEMAPS.WL6", fixture.map);
+        game.write("MAPHEAD.WL6", fixture.maphead());
+        form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random});
+    }
+
+    void open()
+    {
+        form->setRememberedFile(mapPath);
+        dialogs.expectInfo(floorsMessage);
+        click("gm");
+        ASSERT_TRUE(form->document().isOpen());
+    }
+
+    template <typename T> T* control(const char* name)
+    {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    void click(const char* name) { control<QToolButton>(name)->click(); }
+    void chooseLevel(int row) { control<FixedPitchList>("lbx1")->setCurrentRow(row); }
+    bool close()
+    {
+        QCloseEvent event;
+        QApplication::sendEvent(form.get(), &event);
+        return event.isAccepted();
+    }
+
+    test::TempFolder work;
+    test::TempFolder game;
+    std::filesystem::path mapPath;
+    test::ScriptedDialogs dialogs;
+    test::RecordingDesktop desktop;
+    test::FixedClock clock;
+    SeededRandom random{7};
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(MapWindow, StartsWithOnlyOpeningLogHelpAndTheMenuUseful)
+{
+    EXPECT_EQ(form->windowTitle(), "BRAKMIR.u23: Game map levels");
+    EXPECT_TRUE(control<QToolButton>("gm")->isEnabled());
+    for (const char* name : {"bt8", "restore", "edith"}) {
+        EXPECT_FALSE(control<QToolButton>(name)->isEnabled()) << name;
+    }
+    for (const char* name : {"Files1", "Savelevellist1", "Ch1", "cnl", "Edit9", "save1"}) {
+        EXPECT_FALSE(control<QAction>(name)->isEnabled()) << name;
+    }
+    EXPECT_FALSE(control<FixedPitchList>("lbx1")->isVisibleTo(form.get()));
+}
+
+TEST_F(MapWindow, FirstOpeningTakesTheRememberedFileAndTheNextAsks)
+{
+    open();
+    EXPECT_EQ(control<FixedPitchList>("lbx1")->count(), 3);
+    EXPECT_EQ(form->mapPicture().width, 64 * tilePitch);
+    EXPECT_EQ(form->redrawCount(), 1);
+    EXPECT_TRUE(control<QAction>("Files1")->isEnabled());
+    EXPECT_TRUE(dialogs.done());
+
+    dialogs.expectOpen(std::nullopt, "Open game-maps");
+    click("gm");
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_TRUE(form->document().isOpen());
+    EXPECT_TRUE(control<QToolButton>("gm")->isEnabled());
+}
+
+TEST_F(MapWindow, ChoosingALevelAsksToKeepTheChanges)
+{
+    open();
+    const std::uint16_t before = form->document().level().cell(0, 0, 0);
+    form->document().beginChange().setCell(0, 0, 0, 77);
+    dialogs.expectConfirm("Keep the changes?", false);
+    chooseLevel(1);
+    EXPECT_EQ(form->document().level().width(), 48);
+    EXPECT_EQ(form->mapPicture().width, 48 * tilePitch);
+    EXPECT_EQ(form->document().storeChanges(), 0);
+    chooseLevel(0);
+    EXPECT_EQ(form->document().level().cell(0, 0, 0), before);
+
+    form->document().beginChange().setCell(0, 0, 0, 77);
+    dialogs.expectConfirm("Keep the changes?", true);
+    chooseLevel(2);
+    EXPECT_EQ(form->document().storeChanges(), 1);
+    form->Timer1Timer();
+    EXPECT_TRUE(control<QToolButton>("bt8")->isEnabled());
+    chooseLevel(0);
+    EXPECT_EQ(form->document().level().cell(0, 0, 0), 77);
+    EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(MapWindow, SaveMapsThenRestoreGivesTheOriginalFilesBack)
+{
+    open();
+    const Bytes original = readFile(mapPath);
+    form->document().beginChange().setCell(1, 3, 4, 0x1234);
+    form->Timer1Timer();
+    dialogs.expectConfirm(saveNow, true).expectConfirm("No backup. Create one?", true).expectInfo("Maps saved");
+    click("bt8");
+    EXPECT_FALSE(control<QToolButton>("bt8")->isEnabled());
+    EXPECT_NE(readFile(mapPath), original);
+    ASSERT_TRUE(control<QToolButton>("restore")->isEnabled());
+
+    dialogs.expectConfirm("Restore from " + backupDescription(mapPath) + "?", true)
+        .expectInfo(floorsMessage)
+        .expectConfirm("Delete backup?", true);
+    click("restore");
+    EXPECT_EQ(readFile(mapPath), original);
+    EXPECT_EQ(control<FixedPitchList>("lbx1")->count(), 3);
+    EXPECT_FALSE(control<QToolButton>("restore")->isEnabled());
+    EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(MapWindow, SaveLevelListWritesTheCaptionAndEveryLevel)
+{
+    open();
+    dialogs.expectSave(game / "levels.txt", "Save level list");
+    control<QAction>("Savelevellist1")->trigger();
+    const auto lines = readLines(game / "levels.txt");
+    ASSERT_EQ(lines.size(), 5U);
+    EXPECT_EQ(lines[0], form->document().caption() + " - Level List:");
+    EXPECT_EQ(lines[2], "   1 Wolf1 Map1");
+    EXPECT_EQ(dialogs.fileDialogsShown().back().initialFolder, game.path());
+}
+
+TEST_F(MapWindow, ClosingAsksWithChangesAndRemembersTheMapFile)
+{
+    open();
+    form->document().beginChange().setCell(0, 1, 1, 5);
+    dialogs.expectConfirm("Close without saving?", false);
+    EXPECT_FALSE(close());
+    EXPECT_TRUE(control<QToolButton>("gm")->isEnabled());
+    dialogs.expectConfirm("Close without saving?", true);
+    EXPECT_TRUE(close());
+    const SharedSettings settings = SharedSettings::load(work / "wt.ini");
+    EXPECT_EQ(settings.line(1), mapPath.string());
+    EXPECT_FALSE(settings.line(3).empty());
+    EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(MapWindow, AMissingSymbolSheetIsNamedAndTheWindowStaysUsable)
+{
+    std::filesystem::remove(work / "fig.bmp");
+    form->setRememberedFile(mapPath);
+    dialogs.expectInfo(floorsMessage).expectErrorContaining("fig.bmp");
+    click("gm");
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_TRUE(control<QToolButton>("gm")->isEnabled());
+    EXPECT_EQ(form->redrawCount(), 0);
+    dialogs.expectConfirm("Keep the changes?", false);
+    form->document().beginChange().setCell(0, 0, 0, 3);
+    chooseLevel(1);
+    EXPECT_EQ(form->document().level().width(), 48);
+    EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(MapWindow, FilesShowsTheFilesInUseUntilClicked)
+{
+    open();
+    control<QAction>("Files1")->trigger();
+    auto* memo = control<QPlainTextEdit>("Memo1");
+    ASSERT_TRUE(memo->isVisibleTo(form.get()));
+    const QString text = memo->toPlainText();
+    EXPECT_TRUE(text.startsWith(QString::fromStdString(mapPath.string() + ", 3 planes, no compression, ")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("CLASSES: normal.inf"));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(memo->viewport(), &press);
+    EXPECT_FALSE(memo->isVisibleTo(form.get()));
+}
+
+TEST_F(MapWindow, HelpLogAndGameFolderGoToTheDesktop)
+{
+    open();
+    control<QAction>("Opengamedirectory1")->trigger();
+    click("Image5");
+    ASSERT_EQ(desktop.started.size(), 2U);
+}
+
+} // namespace
+
+} // namespace wolf::maps
