@@ -85,7 +85,10 @@ QString toQtFilter(const std::string& filter)
 
 void configureFileDialog(QFileDialog& dialog, const FileDialogOptions& options)
 {
-    dialog.setWindowTitle(qs(options.title));
+    // Without a title of its own the dialog keeps the usual "Open" or "Save As".
+    if (!options.title.empty()) {
+        dialog.setWindowTitle(qs(options.title));
+    }
     // Game files are usually upper case on case-sensitive file systems, so
     // names match the filter in any letter case.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);

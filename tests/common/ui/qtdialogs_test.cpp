@@ -60,4 +60,13 @@ TEST(QtDialogs, TheFileDialogMatchesNamesInAnyLetterCase)
     EXPECT_EQ(shown, (QSet<QString>{"AUDIOT.WL1", "audiot.wl6"}));
 }
 
+TEST(QtDialogs, AnUntitledDialogKeepsItsUsualTitle)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    configureFileDialog(dialog, FileDialogOptions{});
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Save As");
+}
+
 } // namespace wolf
