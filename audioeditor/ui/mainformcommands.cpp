@@ -214,7 +214,7 @@ void TForm1::logClick()
 
 void TForm1::SpeedButton4Click()
 {
-    services_.desktop.openFolder(od1.initialFolder);
+    guarded([&] { services_.desktop.openFolder(od1.initialFolder); });
 }
 
 } // namespace wolf::audio

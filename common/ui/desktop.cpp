@@ -18,18 +18,25 @@ void QtDesktop::startHelp(const HelpCommand& command, const std::filesystem::pat
         arguments << QString::fromStdString(argument);
     }
     if (!QProcess::startDetached(QString::fromStdString(command.program), arguments, toQString(workFolder))) {
-        throw FileError(command.program, "cannot start the help viewer");
+        // The page is the last argument; name it, and the program that failed.
+        const std::filesystem::path page = command.arguments.empty() ? command.program : command.arguments.back();
+        throw FileError(page,
+                        "the desktop has no program to open this page (\"" + command.program + "\" cannot be started)");
     }
 }
 
 void QtDesktop::openFolder(const std::filesystem::path& folder)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(folder)));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(folder)))) {
+        throw FileError(folder, "the desktop has no program to open this folder");
+    }
 }
 
 void QtDesktop::openInPaint(const std::filesystem::path& picture)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(picture)));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(toQString(picture)))) {
+        throw FileError(picture, "the desktop has no program to open this picture");
+    }
 }
 
 } // namespace wolf

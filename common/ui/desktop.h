@@ -7,7 +7,9 @@
 namespace wolf {
 
 // The outside programs an editor starts: the help viewer, the desktop's file
-// manager and the paint program. Tests use a recording double.
+// manager and the paint program. Each throws FileError naming what could not
+// be opened when the desktop has no program for it, so the window's handler
+// says so in a message. Tests use a recording double.
 class Desktop {
 public:
     virtual ~Desktop() = default;

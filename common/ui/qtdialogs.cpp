@@ -4,6 +4,8 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 namespace wolf {
@@ -53,45 +55,53 @@ std::optional<std::filesystem::path> chosen(const QString& file)
     return toPath(file);
 }
 
-QString startPath(const FileDialogOptions& options)
+} // namespace
+
+QString toQtFilter(const std::string& filter)
 {
-    return toQString(options.initialFolder / options.fileName);
+    static const QRegularExpression listedPatterns(QStringLiteral("\\(([^()]*)\\)\\s*$"));
+    const QStringList parts = qs(filter).split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+        QString description = parts[i];
+        // A description that already lists its patterns is shown as written;
+        // the dialog reads blank-separated patterns from the last brackets.
+        const QRegularExpressionMatch listed = listedPatterns.match(description);
+        const QStringList shown =
+            listed.hasMatch()
+                ? listed.captured(1).split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts)
+                : QStringList();
+        if (listed.hasMatch()
+            && QSet<QString>(shown.begin(), shown.end()) == QSet<QString>(patterns.begin(), patterns.end())) {
+            description.replace(listed.capturedStart(1), listed.capturedLength(1), patterns.join(' '));
+        } else {
+            description += " (" + patterns.join(' ') + ")";
+        }
+        filters << description;
+    }
+    return filters.join(";;");
 }
 
-void configure(QFileDialog& dialog, const FileDialogOptions& options)
+void configureFileDialog(QFileDialog& dialog, const FileDialogOptions& options)
 {
-    dialog.setWindowTitle(qs(options.title));
+    // Without a title of its own the dialog keeps the usual "Open" or "Save As".
+    if (!options.title.empty()) {
+        dialog.setWindowTitle(qs(options.title));
+    }
+    // Game files are usually upper case on case-sensitive file systems, so
+    // names match the filter in any letter case.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     dialog.setNameFilter(toQtFilter(options.filter));
     dialog.setDirectory(toQString(options.initialFolder));
     if (!options.fileName.empty()) {
-        dialog.selectFile(startPath(options));
+        dialog.selectFile(toQString(options.initialFolder / options.fileName));
     }
     QString suffix = qs(options.defaultExtension);
     while (suffix.startsWith('*') || suffix.startsWith('.')) {
         suffix.remove(0, 1);
     }
     dialog.setDefaultSuffix(suffix);
-}
-
-} // namespace
-
-QString toQtFilter(const std::string& filter)
-{
-    const QStringList parts = qs(filter).split('|');
-    QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        // Game files are usually upper case on case-sensitive file systems,
-        // so every pattern also matches its upper-case spelling.
-        QStringList patterns;
-        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
-            patterns << pattern;
-            if (pattern.toUpper() != pattern) {
-                patterns << pattern.toUpper();
-            }
-        }
-        filters << parts[i] + " (" + patterns.join(' ') + ")";
-    }
-    return filters.join(";;");
 }
 
 Answer QtDialogs::message(MessageKind kind, const std::string& text, Buttons buttons)
@@ -108,7 +118,7 @@ Answer QtDialogs::message(MessageKind kind, const std::string& text, Buttons but
 std::optional<std::filesystem::path> QtDialogs::openFile(const FileDialogOptions& options)
 {
     QFileDialog dialog(parent_);
-    configure(dialog, options);
+    configureFileDialog(dialog, options);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return dialog.exec() == QDialog::Accepted ? chosen(dialog.selectedFiles().value(0)) : std::nullopt;
@@ -117,7 +127,7 @@ std::optional<std::filesystem::path> QtDialogs::openFile(const FileDialogOptions
 std::optional<std::filesystem::path> QtDialogs::saveFile(const FileDialogOptions& options)
 {
     QFileDialog dialog(parent_);
-    configure(dialog, options);
+    configureFileDialog(dialog, options);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
     return dialog.exec() == QDialog::Accepted ? chosen(dialog.selectedFiles().value(0)) : std::nullopt;

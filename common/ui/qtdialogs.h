@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QFileDialog;
 class QWidget;
 
 namespace wolf {
@@ -27,8 +28,13 @@ private:
     QWidget* parent_;
 };
 
-// "desc|pattern|desc|pattern" → "desc (pattern);;desc (pattern)"; patterns
-// separated by ";" become blank-separated, each joined by its upper-case form.
+// "desc|pattern|desc|pattern" → Qt's "desc;;desc": a description that lists
+// its patterns in brackets stays as written (";" between patterns becomes a
+// blank, as Qt reads them), any other gets " (patterns)" appended.
 QString toQtFilter(const std::string& filter);
+
+// Title, filter (matching names in any letter case), folder, file and default
+// suffix of a file dialog.
+void configureFileDialog(QFileDialog& dialog, const FileDialogOptions& options);
 
 } // namespace wolf

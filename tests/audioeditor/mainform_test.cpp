@@ -323,6 +323,17 @@ TEST_F(AudioWindow, ExportSaveListHelpAndGameDirectory)
     click("help");
 }
 
+TEST_F(AudioWindow, ADesktopWithoutProgramsIsToldInAMessage)
+{
+    startAndOpen();
+    desktop.noPrograms = true;
+    dialogs.expectError(game.path().string() + ": the desktop has no program to open it");
+    click("SpeedButton4");
+    dialogs.expectError((work / "help/pavolti.html").string() + ": the desktop has no program to open it");
+    click("help");
+    EXPECT_TRUE(desktop.started.empty());
+}
+
 TEST_F(AudioWindow, OpensSavesAndRestoresInAFolderWithNonAsciiNames)
 {
     const std::filesystem::path folder = game / "Spiele" / "Wölfe";

@@ -1,5 +1,7 @@
 #include "scripteddialogs.h"
 
+#include "common/error.h"
+
 #include <gtest/gtest.h>
 
 namespace wolf::test {
@@ -121,17 +123,26 @@ void RecordingDesktop::startHelp(const HelpCommand& command, const std::filesyst
     for (const std::string& argument : command.arguments) {
         line += " " + argument;
     }
-    started.push_back("help: " + line + " in " + workFolder.string());
+    record(command.arguments.empty() ? command.program : command.arguments.back(),
+           "help: " + line + " in " + workFolder.string());
 }
 
 void RecordingDesktop::openFolder(const std::filesystem::path& folder)
 {
-    started.push_back("folder: " + folder.string());
+    record(folder, "folder: " + folder.string());
 }
 
 void RecordingDesktop::openInPaint(const std::filesystem::path& picture)
 {
-    started.push_back("paint: " + picture.string());
+    record(picture, "paint: " + picture.string());
+}
+
+void RecordingDesktop::record(const std::filesystem::path& target, const std::string& entry)
+{
+    if (noPrograms) {
+        throw FileError(target, "the desktop has no program to open it");
+    }
+    started.push_back(entry);
 }
 
 } // namespace wolf::test

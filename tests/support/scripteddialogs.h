@@ -64,14 +64,20 @@ private:
     std::vector<FileDialogOptions> shown_;
 };
 
-// Records the outside programs started instead of starting them.
+// Records the outside programs started instead of starting them. With
+// `noPrograms` set it acts as a desktop that has no program for anything:
+// every call throws FileError naming what was to be opened.
 class RecordingDesktop final : public Desktop {
 public:
     void startHelp(const HelpCommand& command, const std::filesystem::path& workFolder) override;
     void openFolder(const std::filesystem::path& folder) override;
     void openInPaint(const std::filesystem::path& picture) override;
 
+    bool noPrograms = false;
     std::vector<std::string> started;
+
+private:
+    void record(const std::filesystem::path& target, const std::string& entry);
 };
 
 } // namespace wolf::test

@@ -1,15 +1,72 @@
 #include "common/ui/qtdialogs.h"
 
+#include "support/tempfolder.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QListView>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 namespace wolf {
 
-TEST(QtDialogs, FiltersBecomeQtNameFilters)
+TEST(QtDialogs, FiltersReadAsWrittenAndListTheirPatterns)
 {
-    EXPECT_EQ(toQtFilter("Music file (audiot.*)|audiot.*").toStdString(), "Music file (audiot.*) (audiot.* AUDIOT.*)");
-    EXPECT_EQ(toQtFilter("Palette file (*.pal;*.act)|*.pal;*.act|All files (*.*)|*.*").toStdString(),
-              "Palette file (*.pal;*.act) (*.pal *.PAL *.act *.ACT);;All files (*.*) (*.*)");
-    EXPECT_EQ(toQtFilter("").toStdString(), "");
+    const std::pair<std::string, std::string> cases[] = {
+        {"Music file (audiot.*)|audiot.*", "Music file (audiot.*)"},
+        {"IMF music (*.imf)|*.imf|All files (*.*)|*.*", "IMF music (*.imf);;All files (*.*)"},
+        {"Infofile(*.inf)|*.inf", "Infofile(*.inf)"},
+        {"Palette file (*.pal;*.act)|*.pal;*.act", "Palette file (*.pal *.act)"},
+        {"Chunk files|*.imf;*.wav", "Chunk files (*.imf *.wav)"},
+        {"Music (old)|audiot.*", "Music (old) (audiot.*)"},
+        {"", ""},
+    };
+    for (const auto& [filter, expected] : cases) {
+        EXPECT_EQ(toQtFilter(filter).toStdString(), expected) << filter;
+    }
+}
+
+TEST(QtDialogs, TheFileDialogMatchesNamesInAnyLetterCase)
+{
+    test::TempFolder folder;
+    folder.write("AUDIOT.WL1", {});
+    folder.write("audiot.wl6", {});
+    folder.write("AUDIOHED.WL1", {});
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FileDialogOptions options;
+    options.title = "Open audio";
+    options.filter = "Music file (audiot.*)|audiot.*";
+    options.initialFolder = folder.path();
+    configureFileDialog(dialog, options);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Open audio");
+    EXPECT_EQ(dialog.nameFilters(), QStringList{"Music file (audiot.*)"});
+
+    const auto* view = dialog.findChild<QListView*>("listView");
+    ASSERT_NE(view, nullptr);
+    QSet<QString> shown;
+    QElapsedTimer timer;
+    timer.start();
+    while (shown.size() < 2 && timer.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        shown.clear();
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+            shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        }
+    }
+    EXPECT_EQ(shown, (QSet<QString>{"AUDIOT.WL1", "audiot.wl6"}));
+}
+
+TEST(QtDialogs, AnUntitledDialogKeepsItsUsualTitle)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    configureFileDialog(dialog, FileDialogOptions{});
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Save As");
 }
 
 } // namespace wolf
