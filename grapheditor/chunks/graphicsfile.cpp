@@ -19,7 +19,8 @@ GraphicsFile::GraphicsFile(Bytes graph, std::span<const std::uint8_t> header, st
         throw FileError(headerPath_, "not a graphics header: it lists no chunk");
     }
     for (std::size_t k = 0; k < entries; ++k) {
-        const std::uint32_t offset = header[3 * k] | header[3 * k + 1] << 8u | header[3 * k + 2] << 16u;
+        const auto offset =
+            static_cast<std::uint32_t>(header[3 * k] | header[3 * k + 1] << 8 | header[3 * k + 2] << 16);
         if (offset > graph_.size()) {
             throw FileError(headerPath_, "chunk " + std::to_string(k) + " starts at " + std::to_string(offset)
                                              + ", beyond the end of the graphics file (" + std::to_string(graph_.size())

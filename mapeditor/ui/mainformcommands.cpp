@@ -248,7 +248,9 @@ void TForm1::Image5Click()
 
 void TForm1::Opengamedirectory1Click()
 {
-    services_.desktop.openFolder(document_->isOpen() ? document_->map().gameFolder() : OpenDialog1.initialFolder);
+    guarded([&] {
+        services_.desktop.openFolder(document_->isOpen() ? document_->map().gameFolder() : OpenDialog1.initialFolder);
+    });
 }
 
 void TForm1::Files1Click()
