@@ -7,6 +7,7 @@
 #include "common/ui/handlerguard.h"
 #include "common/ui/logwindow.h"
 #include "common/ui/qpaths.h"
+#include "common/ui/speedbutton.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -25,19 +26,6 @@ constexpr int startWidth = 714;
 constexpr int startHeight = 338;
 constexpr int narrowestWidth = 387;
 constexpr int barHeight = 22;
-
-QToolButton* speedButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {})
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    // Framed, with hover and pressed looks and keyboard focus: a row of
-    // buttons and labels must not read as one sentence.
-    button->setAutoRaise(false);
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text)
 {
