@@ -1,15 +1,11 @@
-#include "tools/wolfdata/samplegame.h"
+#include "bench/benchgame.h"
 
 #include "audioeditor/audiopair.h"
 #include "audioeditor/render/chunkrender.h"
 
-#include "common/files.h"
-
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -24,18 +20,7 @@ struct LongestMusic {
 
     LongestMusic()
     {
-        std::filesystem::path folder =
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "gamedata" / "wl1";
-        if (const char* given = std::getenv("WOLF_GAMEDATA")) {
-            folder = given;
-        }
-        std::filesystem::path file = folder / "AUDIOT.WL1";
-        if (!fileExists(file)) {
-            folder = std::filesystem::temp_directory_path() / ("wolfbench-audio-" + std::to_string(::getpid()));
-            std::filesystem::create_directories(folder);
-            cli::writeSampleAudio({folder, false});
-            file = folder / "AUDIOT.WL6";
-        }
+        const std::filesystem::path file = bench::benchGame().file("AUDIOT");
         const AudioPair pair = AudioPair::readValidated(file);
         double longest = -1.0;
         for (int k = 0; k < pair.table.chunkCount(); ++k) {

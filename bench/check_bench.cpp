@@ -1,6 +1,6 @@
+#include "bench/benchgame.h"
 #include "tools/wolfdata/check/gamecheck.h"
 #include "tools/wolfdata/check/planeexpansion.h"
-#include "tools/wolfdata/samplegame.h"
 
 #include "audioeditor/chunktable.h"
 #include "grapheditor/chunks/graphicsfile.h"
@@ -10,44 +10,18 @@
 #include "pageeditor/pagefile/pagefile.h"
 #include "pageeditor/pagefile/spritecodec.h"
 
-#include "common/files.h"
-
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 using namespace wolf;
 using check::GameFileKind;
 
-// The shareware game folder when it lies beside the project (or where
-// WOLF_GAMEDATA points), else the sample game.
-std::filesystem::path gameFolder()
-{
-    std::filesystem::path folder =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "gamedata" / "wl1";
-    if (const char* given = std::getenv("WOLF_GAMEDATA")) {
-        folder = given;
-    }
-    if (!fileExists(folder / "VSWAP.WL1")) {
-        folder = std::filesystem::temp_directory_path() / ("wolfbench-check-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        const cli::SampleGameOptions options{folder, false};
-        cli::writeSampleAudio(options);
-        cli::writeSampleGraphics(options);
-        cli::writeSampleVswap(options);
-        cli::writeSampleMaps(options);
-    }
-    return folder;
-}
-
 const std::filesystem::path& folder()
 {
-    static const std::filesystem::path found = gameFolder();
-    return found;
+    return bench::benchGame().folder;
 }
 
 const Bytes& data(const check::GameSet& set, GameFileKind kind)

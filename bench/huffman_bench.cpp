@@ -1,18 +1,14 @@
+#include "bench/benchgame.h"
 #include "tests/grapheditor/huffmanreference.h"
-#include "tools/wolfdata/samplegame.h"
 
 #include "grapheditor/chunks/graphicsfile.h"
 #include "grapheditor/codec/huffmandecoder.h"
 #include "grapheditor/codec/huffmantree.h"
 
-#include "common/files.h"
-
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <unistd.h>
 
 namespace {
 
@@ -28,21 +24,10 @@ struct Corpus {
 
     Corpus()
     {
-        std::filesystem::path folder =
-            std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "gamedata" / "wl1";
-        if (const char* given = std::getenv("WOLF_GAMEDATA")) {
-            folder = given;
-        }
-        std::string extension = ".WL1";
-        if (!fileExists(folder / "VGAGRAPH.WL1")) {
-            folder = std::filesystem::temp_directory_path() / ("wolfbench-" + std::to_string(::getpid()));
-            std::filesystem::create_directories(folder);
-            cli::writeSampleGraphics({folder, false});
-            extension = ".WL6";
-        }
-        tree = HuffmanTree::readFile(folder / ("VGADICT" + extension));
-        file.emplace(GraphicsFile::read(folder / ("VGAGRAPH" + extension), folder / ("VGAHEAD" + extension)));
-        name = (folder / ("VGAGRAPH" + extension)).string();
+        const bench::BenchGame& game = bench::benchGame();
+        tree = HuffmanTree::readFile(game.file("VGADICT"));
+        file.emplace(GraphicsFile::read(game.file("VGAGRAPH"), game.file("VGAHEAD")));
+        name = game.file("VGAGRAPH").string();
     }
 };
 
