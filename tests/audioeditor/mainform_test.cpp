@@ -9,6 +9,7 @@
 
 #include "support/fakes.h"
 #include "support/scripteddialogs.h"
+#include "support/scriptedplayer.h"
 #include "support/tempfolder.h"
 
 #include <QApplication>
@@ -45,7 +46,7 @@ protected:
         settings.setLine(2, "descriptions");
         settings.setLine(4, "palette.pal");
         settings.save(work / "wt.ini");
-        form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock});
+        form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, player});
         form->sb1Click();
     }
 
@@ -82,6 +83,7 @@ protected:
     test::ScriptedDialogs dialogs;
     test::RecordingDesktop desktop;
     test::FixedClock clock;
+    test::ScriptedPlayer player;
     std::filesystem::path gameAudio;
     std::filesystem::path gameHeader;
     std::unique_ptr<TForm1> form;
@@ -402,7 +404,7 @@ TEST_F(AudioWindow, SecondRenameFailingLeavesBothGameFilesUntouched)
 
 TEST_F(AudioWindow, AFailedFirstOpenIsNeitherRetriedNorRemembered)
 {
-    form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock});
+    form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, player});
     test::TempFolder other;
     const auto broken = other.write("AUDIOT.WL1", bytesOf("abc"));
     other.write("AUDIOHED.WL1", headerOf({0, 2, 1}));
