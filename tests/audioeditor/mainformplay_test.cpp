@@ -1,16 +1,7 @@
-#include "audioeditor/ui/mainform.h"
-
-#include "common/ui/fixedpitchlist.h"
-
-#include "support/fakes.h"
-#include "support/scripteddialogs.h"
-#include "support/scriptedplayer.h"
-#include "support/tempfolder.h"
-
 #include <QLabel>
-#include <QToolButton>
 
 #include "audiofixtures.h"
+#include "audiowindowtest.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +60,8 @@ std::pair<Bytes, Bytes> audioPair(const std::map<int, Bytes>& chunks)
     return {audio.take(), headerOf(offsets)};
 }
 
-class AudioWindowPlaying : public ::testing::Test {
+// The window on a game with chunks of every kind.
+class AudioWindowPlaying : public AudioWindowTest {
 protected:
     void SetUp() override
     {
@@ -85,29 +77,14 @@ protected:
         });
         gameAudio = game.write("AUDIOT.WL1", audio);
         game.write("AUDIOHED.WL1", header);
-        form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, player});
+        startWindow();
         dialogs.expectOpen(gameAudio);
         form->sb1Click();
     }
 
-    template <typename T> T* control(const char* name)
-    {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void select(const char* list, int row) { control<FixedPitchList>(list)->setCurrentRow(row); }
+    void select(const char* name, int row) { list(name)->setCurrentRow(row); }
     QToolButton* button(const char* name) { return control<QToolButton>(name); }
     std::string note(const char* name) { return control<QLabel>(name)->text().toStdString(); }
-
-    test::TempFolder work;
-    test::TempFolder game;
-    test::ScriptedDialogs dialogs;
-    test::RecordingDesktop desktop;
-    test::FixedClock clock;
-    test::ScriptedPlayer player;
-    std::filesystem::path gameAudio;
-    std::unique_ptr<TForm1> form;
 };
 
 } // namespace
