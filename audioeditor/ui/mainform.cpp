@@ -10,6 +10,7 @@
 #include "common/ui/pcmplayer.h"
 #include "common/ui/qpaths.h"
 #include "common/ui/speedbutton.h"
+#include "common/ui/windowlook.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -240,16 +241,12 @@ void TForm1::FormCreate()
 void TForm1::setRememberedFile(const std::filesystem::path& file)
 {
     rememberedFile_ = file;
-    od1.initialFolder = file.parent_path();
-    od1.fileName = file.filename();
+    od1.propose(file);
 }
 
 void TForm1::setOpenedLook(bool opened)
 {
-    QPalette look = palette();
-    look.setColor(QPalette::Window, opened ? QColor(246, 246, 240) : QColor(200, 200, 196));
-    setPalette(look);
-    setAutoFillBackground(true);
+    fillBackground(*this, opened ? QColor(246, 246, 240) : QColor(200, 200, 196));
 }
 
 void TForm1::Timer1Timer()
