@@ -55,6 +55,10 @@ public:
     const std::vector<std::string>& secondLines() const { return secondLines_; }
     const std::filesystem::path& secondFile() const { return secondFile_; }
     bool chunkFileMode() const { return chunkFileMode_; }
+    // The second audio file's chunks (none in chunk-file mode) and the chunk
+    // file's bytes (empty otherwise).
+    const ChunkTable* secondTable() const { return second_ ? &*second_ : nullptr; }
+    const Bytes& chunkFileBytes() const { return chunkFileBytes_; }
 
     // The edits: each sets the undo point, rewrites the work copies, counts
     // one change and logs it.

@@ -2,6 +2,7 @@
 
 #include "common/clock.h"
 #include "common/ui/desktop.h"
+#include "common/ui/pcmplayer.h"
 #include "common/ui/programmain.h"
 #include "common/ui/qtdialogs.h"
 
@@ -14,7 +15,8 @@ int main(int argc, char** argv)
     wolf::QtDialogs dialogs;
     wolf::QtDesktop desktop;
     const wolf::SystemClock clock;
-    wolf::audio::TForm1 form(wolf::programWorkFolder(), {dialogs, desktop, clock});
+    const std::unique_ptr<wolf::PcmPlayer> player = wolf::makeDevicePlayer();
+    wolf::audio::TForm1 form(wolf::programWorkFolder(), {dialogs, desktop, clock, *player});
     dialogs.setParent(&form);
     if (options.openFile) {
         form.setRememberedFile(*options.openFile);

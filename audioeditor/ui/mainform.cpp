@@ -3,11 +3,14 @@
 #include "splitterbar.h"
 
 #include "common/files.h"
+#include "common/ui/elidinglabel.h"
 #include "common/ui/fixedpitchlist.h"
 #include "common/ui/handlerguard.h"
 #include "common/ui/logwindow.h"
+#include "common/ui/pcmplayer.h"
 #include "common/ui/qpaths.h"
 #include "common/ui/speedbutton.h"
+#include "common/ui/windowlook.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -47,6 +50,16 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
     return layout;
 }
 
+// The kind and duration of the chunk beside a play button.
+ElidingLabel* playLabel(QWidget* parent, const char* name)
+{
+    auto* result = new ElidingLabel(parent);
+    result->setObjectName(name);
+    // Apart from whatever follows it on its row.
+    result->setContentsMargins(0, 0, 16, 0);
+    return result;
+}
+
 QIcon helpIcon()
 {
     QPixmap picture(20, 20);
@@ -77,7 +90,10 @@ TForm1::TForm1(std::filesystem::path workFolder, Services services, QWidget* par
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    stopPlaying();
+}
 
 void TForm1::createControls()
 {
@@ -106,8 +122,13 @@ void TForm1::createControls()
     Label1 = label(this, "Label1", "Chunk Size Text");
     Label1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Label2 = label(this, "Label2", "");
+    playButton1 = speedButton(this, "playButton1", "Play", "Play the selected chunk of the upper list");
+    playLabel1 = playLabel(this, "playLabel1");
     auto* listHeader = row({Label1, Label2});
     listHeader->setSpacing(24);
+    auto* playRow = row({playButton1});
+    playRow->insertWidget(1, playLabel1, 1);
+    listHeader->insertLayout(2, playRow, 1);
 
     // The header rows; the lists and the splitter bar below them are placed
     // by hand (FormResize) so the bar can be dragged.
@@ -135,10 +156,14 @@ void TForm1::createControls()
     Label3 = label(Panel5, "Label3", "");
     Label3->setMinimumWidth(0);
     Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    playButton2 = speedButton(Panel5, "playButton2", "Play", "Play the selected chunk of the lower list");
+    playLabel2 = playLabel(Panel5, "playLabel2");
     auto* bar = row({sb5, sb6, sb7, sb8});
     bar->setContentsMargins(2, 0, 2, 0);
     bar->insertSpacing(4, 8);
-    bar->insertWidget(5, Label3, 1);
+    bar->insertWidget(5, playButton2);
+    bar->insertWidget(6, playLabel2, 2);
+    bar->insertWidget(7, Label3, 1);
     Panel5->setLayout(bar);
     Panel5->addHandle(Label3);
 
@@ -171,6 +196,12 @@ void TForm1::createControls()
     for (const auto& [button, handler] : clicks) {
         connect(button, &QToolButton::clicked, this, handler);
     }
+    connect(playButton1, &QToolButton::clicked, this, [this] { playClick(1); });
+    connect(playButton2, &QToolButton::clicked, this, [this] { playClick(2); });
+    connect(&services_.player, &PcmPlayer::finished, this, [this] {
+        playingList_ = 0;
+        refreshControls();
+    });
 }
 
 void TForm1::FormCreate()
@@ -180,7 +211,7 @@ void TForm1::FormCreate()
     // The window never gets narrower than its command rows need.
     // No caption of a control is ever cut: the rows' own widths count too.
     layout()->activate();
-    const int rowsWidth = std::max(layout()->minimumSize().width(), Panel5->layout()->minimumSize().width());
+    const int rowsWidth = std::max(layout()->minimumSize().width(), Panel5->minimumSizeHint().width());
     setMinimumSize(std::max(narrowestWidth, rowsWidth), 200);
     guarded([this] { document_.log().ensureExists(); });
 
@@ -210,21 +241,18 @@ void TForm1::FormCreate()
 void TForm1::setRememberedFile(const std::filesystem::path& file)
 {
     rememberedFile_ = file;
-    od1.initialFolder = file.parent_path();
-    od1.fileName = file.filename();
+    od1.propose(file);
 }
 
 void TForm1::setOpenedLook(bool opened)
 {
-    QPalette look = palette();
-    look.setColor(QPalette::Window, opened ? QColor(246, 246, 240) : QColor(200, 200, 196));
-    setPalette(look);
-    setAutoFillBackground(true);
+    fillBackground(*this, opened ? QColor(246, 246, 240) : QColor(200, 200, 196));
 }
 
 void TForm1::Timer1Timer()
 {
     sb3->setEnabled(document_.changeCount() > 0);
+    showPlayedPosition();
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -275,6 +303,7 @@ bool TForm1::FormCloseQuery()
 
 void TForm1::FormClose()
 {
+    stopPlaying();
     const std::filesystem::path od1Path = od1.initialFolder / od1.fileName;
     if (!od1.fileName.empty()) {
         guarded([&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audioeditor/audiodocument.h"
+#include "audioeditor/render/chunkplay.h"
 
 #include "common/settings.h"
 #include "common/ui/dialogs.h"
@@ -18,19 +19,23 @@ class QToolButton;
 namespace wolf {
 class Clock;
 class Desktop;
+class ElidingLabel;
 class FixedPitchList;
 class LogWindow;
+class PcmPlayer;
 } // namespace wolf
 
 namespace wolf::audio {
 
 class SplitterBar;
 
-// The outside world of the window: dialogs, the desktop's programs and the clock.
+// The outside world of the window: dialogs, the desktop's programs, the clock
+// and the sound output.
 struct Services {
     Dialogs& dialogs;
     Desktop& desktop;
     const Clock& clock;
+    PcmPlayer& player;
 };
 
 // PAVOLTI's main window: the opened game audio file in the upper list, a
@@ -68,6 +73,8 @@ public slots:
     void logClick();
     void SpeedButton4Click();
     void Panel5Drag(int dy);
+    // Plays or stops the selected chunk of the upper (1) or lower (2) list.
+    void playClick(int list);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -86,6 +93,13 @@ private:
     // Sets every list, caption, enabled and visible state from the document.
     void refreshControls();
     void setOpenedLook(bool opened);
+
+    // The selected chunk of list 1 or 2 for the player; nothing when none is
+    // selected.
+    std::optional<ChunkPlay> selectedPlay(int list) const;
+    void refreshPlayControls();
+    void showPlayedPosition();
+    void stopPlaying();
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -116,6 +130,10 @@ private:
     QToolButton* sb7 = nullptr;
     QToolButton* sb8 = nullptr;
     QLabel* Label3 = nullptr;
+    QToolButton* playButton1 = nullptr;
+    ElidingLabel* playLabel1 = nullptr;
+    QToolButton* playButton2 = nullptr;
+    ElidingLabel* playLabel2 = nullptr;
     QTimer* Timer1 = nullptr;
     LogWindow* Form2 = nullptr;
 
@@ -129,6 +147,13 @@ private:
     int splitterTop_ = 230;
     bool openedBefore_ = false;
     bool experts_ = false;
+
+    // The list whose chunk plays (0: none) and that chunk, so the sound
+    // stops once another chunk is selected or the chunk changes.
+    int playingList_ = 0;
+    int playingRow_ = -1;
+    ChunkPlay playing_;
+    bool noDeviceTold_ = false;
 };
 
 } // namespace wolf::audio

@@ -52,6 +52,7 @@ void TForm1::refreshControls()
     sb4->setEnabled(document_.hasBackup());
     sb7->setEnabled(open && lb1->selectedRow() >= 0 && lb2->selectedRow() >= 0);
     sb8->setEnabled(document_.canUndo());
+    refreshPlayControls();
     FormResize();
 }
 
@@ -91,13 +92,16 @@ void TForm1::sb1Click()
     refreshControls();
 }
 
+// Choosing a chunk in either list stops the sound playing.
 void TForm1::lb1Click()
 {
+    stopPlaying();
     refreshControls();
 }
 
 void TForm1::lb2Click()
 {
+    stopPlaying();
     refreshControls();
 }
 

@@ -19,6 +19,13 @@ struct FileDialogOptions {
     std::filesystem::path fileName;
     std::string defaultExtension;
     bool confirmOverwrite = false;
+
+    // Proposes `file`: the dialog opens in its folder with its name filled in.
+    void propose(const std::filesystem::path& file)
+    {
+        initialFolder = file.parent_path();
+        fileName = file.filename();
+    }
 };
 
 // Every modal question, message and file dialog of the windows goes through

@@ -5,6 +5,7 @@
 #include "common/ui/handlerguard.h"
 #include "common/ui/logwindow.h"
 #include "common/ui/speedbutton.h"
+#include "common/ui/windowlook.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -223,16 +224,12 @@ void TForm1::FormCreate()
 void TForm1::setRememberedFile(const std::filesystem::path& file)
 {
     rememberedMap_ = file;
-    OpenDialog1.initialFolder = file.parent_path();
-    OpenDialog1.fileName = file.filename();
+    OpenDialog1.propose(file);
 }
 
 void TForm1::setDarkened(bool dark)
 {
-    QPalette look = palette();
-    look.setColor(QPalette::Window, dark ? QColor(150, 150, 146) : QColor(236, 236, 230));
-    setPalette(look);
-    setAutoFillBackground(true);
+    fillBackground(*this, dark ? QColor(150, 150, 146) : QColor(236, 236, 230));
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

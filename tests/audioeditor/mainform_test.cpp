@@ -7,16 +7,13 @@
 #include "common/ui/fixedpitchlist.h"
 #include "common/ui/logwindow.h"
 
-#include "support/fakes.h"
-#include "support/scripteddialogs.h"
-#include "support/tempfolder.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QToolButton>
 
 #include "audiofixtures.h"
+#include "audiowindowtest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +24,8 @@ namespace {
 using fixtures::bytesOf;
 using fixtures::headerOf;
 
-// A work folder, a game folder with a small audio pair, and the window on them.
-class AudioWindow : public ::testing::Test {
+// The window on a game folder with a small audio pair.
+class AudioWindow : public AudioWindowTest {
 protected:
     void SetUp() override
     {
@@ -45,20 +42,10 @@ protected:
         settings.setLine(2, "descriptions");
         settings.setLine(4, "palette.pal");
         settings.save(work / "wt.ini");
-        form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock});
+        startWindow();
         form->sb1Click();
     }
 
-    template <typename T> T* control(const char* name)
-    {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    // Buttons react like the user's clicks: a disabled one does nothing.
-    void click(const char* name) { control<QToolButton>(name)->click(); }
-    FixedPitchList* list(const char* name) { return control<FixedPitchList>(name); }
     Bytes workAudio() { return readFile(work / "audio0"); }
     Bytes workHeader() { return readFile(work / "auhed0"); }
     std::vector<std::string> logEntries()
@@ -77,14 +64,7 @@ protected:
         click("SpeedButton1");
     }
 
-    test::TempFolder work;
-    test::TempFolder game;
-    test::ScriptedDialogs dialogs;
-    test::RecordingDesktop desktop;
-    test::FixedClock clock;
-    std::filesystem::path gameAudio;
     std::filesystem::path gameHeader;
-    std::unique_ptr<TForm1> form;
 };
 
 } // namespace
@@ -402,7 +382,7 @@ TEST_F(AudioWindow, SecondRenameFailingLeavesBothGameFilesUntouched)
 
 TEST_F(AudioWindow, AFailedFirstOpenIsNeitherRetriedNorRemembered)
 {
-    form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock});
+    startWindow();
     test::TempFolder other;
     const auto broken = other.write("AUDIOT.WL1", bytesOf("abc"));
     other.write("AUDIOHED.WL1", headerOf({0, 2, 1}));

@@ -2,6 +2,7 @@
 #include "numberargument.h"
 
 #include "audioeditor/audiopair.h"
+#include "audioeditor/render/chunkplay.h"
 #include "audioeditor/render/chunkrender.h"
 
 #include "common/error.h"
@@ -34,16 +35,16 @@ std::string playText(const AudioPair& pair, int line)
     } catch (const FileError&) {
         return "outside the file";
     }
-    const audio::ChunkKind kind = audio::chunkKind(line, pair.table.chunkCount(), bytes);
-    const std::string name = audio::kindName(kind);
-    if (kind != audio::ChunkKind::PcSpeaker && kind != audio::ChunkKind::AdLib && kind != audio::ChunkKind::Music) {
+    const audio::ChunkPlay play = audio::chunkPlay(line, pair.table.chunkCount(), std::move(bytes));
+    const std::string name = audio::kindName(play.kind);
+    if (play.kind != audio::ChunkKind::PcSpeaker && play.kind != audio::ChunkKind::AdLib
+        && play.kind != audio::ChunkKind::Music) {
         return name;
     }
-    try {
-        return name + " " + audio::durationText(audio::readChunkSound(kind, bytes).seconds());
-    } catch (const audio::NotPlayable& error) {
-        return name + ", not played: " + error.what();
+    if (!play.playable()) {
+        return name + ", not played: " + play.problem;
     }
+    return name + " " + audio::durationText(play.seconds);
 }
 
 int info(const AudioPair& pair, std::ostream& out, std::ostream& err)
@@ -110,19 +111,17 @@ int render(const AudioPair& pair, const Arguments& arguments, std::ostream& out,
         err << "wolfdata: there is no chunk " << chunk << " (the file has " << pair.table.chunkCount() << ")\n";
         return 1;
     }
-    const Bytes bytes = pair.table.lineBytes(chunk, pair.audioFile);
-    const audio::ChunkKind kind = audio::chunkKind(chunk, pair.table.chunkCount(), bytes);
-    try {
-        const audio::ChunkSound sound = audio::readChunkSound(kind, bytes);
-        writeFileAtomic(arguments[3], audio::renderedWav(audio::renderChunk(sound)));
-        out << "Chunk " << chunk << " (" << audio::kindName(kind) << ", " << audio::durationText(sound.seconds())
-            << ") written to " << arguments[3] << "\n";
-        return 0;
-    } catch (const audio::NotPlayable& error) {
-        err << "wolfdata: " << pair.audioFile.string() << ": chunk " << chunk << " (" << audio::kindName(kind)
-            << ") cannot be played: " << error.what() << "\n";
+    const audio::ChunkPlay play =
+        audio::chunkPlay(chunk, pair.table.chunkCount(), pair.table.lineBytes(chunk, pair.audioFile));
+    if (!play.playable()) {
+        err << "wolfdata: " << pair.audioFile.string() << ": chunk " << chunk << " (" << audio::kindName(play.kind)
+            << ") cannot be played: " << play.problem << "\n";
         return 1;
     }
+    writeFileAtomic(arguments[3], audio::renderedWav(play.render()));
+    out << "Chunk " << chunk << " (" << audio::kindName(play.kind) << ", " << audio::durationText(play.seconds)
+        << ") written to " << arguments[3] << "\n";
+    return 0;
 }
 
 } // namespace

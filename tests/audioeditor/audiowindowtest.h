@@ -1,0 +1,47 @@
+#pragma once
+
+#include "audioeditor/ui/mainform.h"
+
+#include "common/ui/fixedpitchlist.h"
+
+#include "support/fakes.h"
+#include "support/scripteddialogs.h"
+#include "support/scriptedplayer.h"
+#include "support/tempfolder.h"
+
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace wolf::audio {
+
+// A work folder, a game folder and the audio window on them, with its
+// dialogs, desktop, clock and player scripted.
+class AudioWindowTest : public ::testing::Test {
+protected:
+    void startWindow() { form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, player}); }
+
+    template <typename T> T* control(const char* name)
+    {
+        T* found = form->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Buttons react like the user's clicks: a disabled one does nothing.
+    void click(const char* name) { control<QToolButton>(name)->click(); }
+    FixedPitchList* list(const char* name) { return control<FixedPitchList>(name); }
+
+    test::TempFolder work;
+    test::TempFolder game;
+    test::ScriptedDialogs dialogs;
+    test::RecordingDesktop desktop;
+    test::FixedClock clock;
+    test::ScriptedPlayer player;
+    std::filesystem::path gameAudio;
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace wolf::audio

@@ -1,0 +1,190 @@
+#include <QLabel>
+
+#include "audiofixtures.h"
+#include "audiowindowtest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace wolf::audio {
+
+namespace {
+
+using fixtures::bytesOf;
+using fixtures::headerOf;
+
+constexpr int chunkCount = 288; // 87 sounds of each kind, 27 music chunks
+constexpr int firstAdLib = 87;
+constexpr int firstDigitised = 174;
+constexpr int firstMusic = 261;
+
+// A PC-speaker sound of `ticks` ticks at one pitch, with its name behind.
+Bytes pcSound(std::uint32_t ticks)
+{
+    ByteWriter chunk;
+    chunk.u32(ticks);
+    chunk.u16(50);
+    chunk.append(Bytes(ticks, 40));
+    chunk.append(std::string("BEEP\0", 5));
+    return chunk.take();
+}
+
+// Music whose records wait `delays` 700ths of a second each.
+Bytes music(const std::vector<std::uint16_t>& delays)
+{
+    ByteWriter chunk;
+    chunk.u16(static_cast<std::uint16_t>(4 * delays.size()));
+    for (const std::uint16_t delay : delays) {
+        chunk.u8(0xB0);
+        chunk.u8(0);
+        chunk.u16(delay);
+    }
+    return chunk.take();
+}
+
+// An audio pair of a 1.4 game: every chunk empty but those given, and extra
+// data behind the last one.
+std::pair<Bytes, Bytes> audioPair(const std::map<int, Bytes>& chunks)
+{
+    ByteWriter audio;
+    std::vector<std::uint32_t> offsets;
+    for (int chunk = 0; chunk < chunkCount; ++chunk) {
+        offsets.push_back(static_cast<std::uint32_t>(audio.bytes().size()));
+        if (const auto found = chunks.find(chunk); found != chunks.end()) {
+            audio.append(found->second);
+        }
+    }
+    offsets.push_back(static_cast<std::uint32_t>(audio.bytes().size()));
+    audio.append(std::string("extra"));
+    return {audio.take(), headerOf(offsets)};
+}
+
+// The window on a game with chunks of every kind.
+class AudioWindowPlaying : public AudioWindowTest {
+protected:
+    void SetUp() override
+    {
+        const auto [audio, header] = audioPair({
+            {0, pcSound(14)},    // 0.10 s
+            {1, pcSound(28)},    // 0.20 s
+            {2, bytesOf("abc")}, // shorter than the header
+            {3, pcSound(0)},
+            {firstAdLib, bytesOf("!ID!")},
+            {firstDigitised, pcSound(0)}, // a placeholder
+            {firstMusic, music({350, 700})},
+            {firstMusic + 1, bytesOf(std::string("\xff\x00rest", 6))}, // 255 bytes long
+        });
+        gameAudio = game.write("AUDIOT.WL1", audio);
+        game.write("AUDIOHED.WL1", header);
+        startWindow();
+        dialogs.expectOpen(gameAudio);
+        form->sb1Click();
+    }
+
+    void select(const char* name, int row) { list(name)->setCurrentRow(row); }
+    QToolButton* button(const char* name) { return control<QToolButton>(name); }
+    std::string note(const char* name) { return control<QLabel>(name)->text().toStdString(); }
+};
+
+} // namespace
+
+TEST_F(AudioWindowPlaying, PlaysTheSelectedChunkAndStopsWhenAnotherIsChosen)
+{
+    EXPECT_FALSE(button("playButton1")->isEnabled());
+    select("lb1", firstMusic);
+    EXPECT_EQ(note("playLabel1"), "music, 1.50 s");
+    button("playButton1")->click();
+    ASSERT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.lastSound->sampleCount(), 1050 * 63); // 44100 / 700 samples a tick
+    EXPECT_EQ(player.lastSound->sampleRate(), 44100);
+    EXPECT_EQ(button("playButton1")->text(), "Stop");
+
+    player.played = 22050;
+    form->Timer1Timer();
+    EXPECT_EQ(note("playLabel1"), "music, 0.50 s of 1.50 s");
+
+    select("lb1", 0);
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_EQ(button("playButton1")->text(), "Play");
+    EXPECT_EQ(note("playLabel1"), "PC speaker, 0.10 s");
+
+    // Stop stops; a sound that ends by itself gives the button back too.
+    button("playButton1")->click();
+    EXPECT_TRUE(player.isPlaying());
+    button("playButton1")->click();
+    EXPECT_FALSE(player.isPlaying());
+    button("playButton1")->click();
+    player.finish();
+    EXPECT_EQ(button("playButton1")->text(), "Play");
+    EXPECT_EQ(player.plays, 3);
+}
+
+TEST_F(AudioWindowPlaying, TheLowerListPlaysItsOwnChunksAndAChunkFileByItsShape)
+{
+    dialogs.expectOpen(gameAudio);
+    button("sb5")->click();
+    select("lb2", 1);
+    EXPECT_EQ(note("playLabel2"), "PC speaker, 0.20 s");
+    button("playButton2")->click();
+    EXPECT_EQ(player.lastSound->sampleCount(), 28 * 315);
+    EXPECT_EQ(button("playButton2")->text(), "Stop");
+    // Choosing a chunk of the other list stops the sound too.
+    select("lb1", 0);
+    EXPECT_FALSE(player.isPlaying());
+
+    const auto chunkFile = game.write("MUSIC.IMF", music({70, 70, 70}));
+    dialogs.expectOpen(chunkFile);
+    button("sb6")->click();
+    select("lb2", 0);
+    EXPECT_EQ(note("playLabel2"), "music, 0.30 s");
+    EXPECT_TRUE(button("playButton2")->isEnabled());
+}
+
+TEST_F(AudioWindowPlaying, ClosingTheWindowStopsTheSound)
+{
+    select("lb1", 1);
+    button("playButton1")->click();
+    ASSERT_TRUE(player.isPlaying());
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(player.isPlaying());
+}
+
+TEST_F(AudioWindowPlaying, ChunksThatCannotBePlayedSayWhy)
+{
+    const std::pair<int, std::string> cases[] = {
+        {2, "fewer than the 6-byte header"},
+        {3, "holds nothing to play"},
+        {firstAdLib, "\"!ID!\" marker"},
+        {firstDigitised, "digitised sound"},
+        {firstMusic + 1, "runs past the chunk's end"},
+        {chunkCount, "extra data"},
+    };
+    for (const auto& [row, reason] : cases) {
+        select("lb1", row);
+        const std::string text = note("playLabel1");
+        EXPECT_EQ(text.rfind("this chunk cannot be played: ", 0), 0u) << row << ": " << text;
+        EXPECT_NE(text.find(reason), std::string::npos) << row << ": " << text;
+        EXPECT_FALSE(button("playButton1")->isEnabled()) << row;
+    }
+    EXPECT_EQ(player.plays, 0);
+}
+
+TEST_F(AudioWindowPlaying, WithoutAnAudioDeviceSaysSoOnceAndWorksOn)
+{
+    player.hasDevice = false;
+    dialogs.expect(MessageKind::Warning,
+                   "This computer has no audio device, so the chunks cannot be played. Everything else works as "
+                   "before.",
+                   Buttons::Ok);
+    select("lb1", 0);
+    button("playButton1")->click();
+    button("playButton1")->click();
+    select("lb1", 1);
+    button("playButton1")->click();
+    EXPECT_EQ(button("playButton1")->text(), "Play");
+    EXPECT_EQ(note("playLabel1"), "PC speaker, 0.20 s");
+    EXPECT_TRUE(button("sb2")->isEnabled());
+}
+
+} // namespace wolf::audio
