@@ -240,6 +240,7 @@ void TForm1::FormCreate()
         classesFile_ = settingsAtStart_.line(6);
     }
     ProgressBar1->hide();
+    Panel1->hide();
     lbx1->hide();
     Image1->setText("  \"Open Mapfile\" opens a GAMEMAPS or MAPTEMP file with its MAPHEAD.");
     Image1->adjustSize();

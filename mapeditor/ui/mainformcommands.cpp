@@ -37,6 +37,11 @@ namespace {
 
 constexpr int scrollStep = tilePitch;
 
+// The signal file that another instance may have exported a level. The
+// program itself is called "brakmir" and lives in the work folder, so the
+// signal carries an extension of its own.
+constexpr const char* signalFileName = "brakmir.signal";
+
 } // namespace
 
 void TForm1::refreshControls()
@@ -60,6 +65,7 @@ void TForm1::refreshControls()
     if (open) {
         setWindowTitle(QString::fromStdString(document_->caption()));
         Panel1->setText(QString::fromStdString(document_->panelMessage()));
+        Panel1->setVisible(!document_->panelMessage().empty());
     }
 }
 
@@ -330,7 +336,7 @@ void TForm1::tick()
         guarded([&] { document_->exportForOtherInstances(); });
     }
     if (ticks_ == 7) {
-        removeFileQuietly(workFolder_ / "brakmir");
+        removeFileQuietly(workFolder_ / signalFileName);
     }
     refreshControls();
 }

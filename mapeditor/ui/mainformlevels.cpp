@@ -33,12 +33,12 @@ void TForm1::cnlClick()
     if (!document_->isOpen()) {
         return;
     }
-    Panel1->hide();
     const LevelBuffer& level = document_->level();
     Panel7->move(ScrollBox1->x() + 12, ScrollBox1->y() + 12);
     Panel7->present(document_->map().levelCount(), level.width(), level.height(), level.planes());
     document_->countStoreChange();
     refreshControls();
+    Panel1->hide();
 }
 
 void TForm1::Image17Click()

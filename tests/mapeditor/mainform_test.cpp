@@ -108,7 +108,8 @@ TEST_F(MapWindow, SaveMapsThenRestoreGivesTheOriginalFilesBack)
 
 TEST_F(MapWindow, TheTimerTicksByTheClock)
 {
-    work.writeText("brakmir", "");
+    const auto program = work.writeText("brakmir", "the program itself");
+    work.writeText("brakmir.signal", "");
     open();
     const auto lvl = work / "map.lvl";
     EXPECT_EQ(readFile(lvl).at(7), 0); // the first level, 64 wide
@@ -127,9 +128,10 @@ TEST_F(MapWindow, TheTimerTicksByTheClock)
     for (int n = 5; n <= 6; ++n) {
         tick();
     }
-    EXPECT_TRUE(fileExists(work / "brakmir"));
+    EXPECT_TRUE(fileExists(work / "brakmir.signal"));
     tick(); // the seventh tick deletes the signal file
-    EXPECT_FALSE(fileExists(work / "brakmir"));
+    EXPECT_FALSE(fileExists(work / "brakmir.signal"));
+    EXPECT_TRUE(fileExists(program));
 
     dialogs.expectConfirm("Keep the changes?", false);
     chooseLevel(2);
