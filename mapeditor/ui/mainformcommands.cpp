@@ -64,8 +64,6 @@ void TForm1::refreshControls()
     SpeedButton6->setEnabled(open && resources_ != nullptr);
     if (open) {
         setWindowTitle(QString::fromStdString(document_->caption()));
-        Panel1->setText(QString::fromStdString(document_->panelMessage()));
-        Panel1->setVisible(!document_->panelMessage().empty());
     }
 }
 
@@ -174,6 +172,10 @@ void TForm1::loadResources(const std::filesystem::path& mapPath)
 
 void TForm1::showLevelList()
 {
+    // What opening found out about MAPHEAD stays in view until the next
+    // opening or the level count panel.
+    Panel1->setText(QString::fromStdString(document_->panelMessage()));
+    Panel1->setVisible(!document_->panelMessage().empty());
     const QSignalBlocker quiet(lbx1);
     lbx1->setLines(levelListLines(document_->map().store()));
     lbx1->setCurrentRow(document_->currentListPosition());

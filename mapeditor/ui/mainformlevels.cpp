@@ -37,8 +37,8 @@ void TForm1::cnlClick()
     Panel7->move(ScrollBox1->x() + 12, ScrollBox1->y() + 12);
     Panel7->present(document_->map().levelCount(), level.width(), level.height(), level.planes());
     document_->countStoreChange();
-    refreshControls();
     Panel1->hide();
+    refreshControls();
 }
 
 void TForm1::Image17Click()
