@@ -91,7 +91,9 @@ void WorkCopies::claim()
 {
     release();
     removeEndedInstances();
-    writeFileAtomic(file(names_.marker), {});
+    if (!names_.marker.empty()) {
+        writeFileAtomic(file(names_.marker), {});
+    }
     for (int number = 0; number < maxInstances; ++number) {
         if (fileExists(numbered(names_.copies.front().prefix, number))) {
             continue;
@@ -190,7 +192,9 @@ void WorkCopies::removeAll()
     for (const std::string& name : names_.closeFiles) {
         removeFileQuietly(file(name));
     }
-    removeFileQuietly(file(names_.marker));
+    if (!names_.marker.empty()) {
+        removeFileQuietly(file(names_.marker));
+    }
 }
 
 } // namespace wolf

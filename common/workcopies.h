@@ -24,7 +24,8 @@ struct WorkCopyNames {
         bool numberedUndo = false;
     };
     std::vector<Copy> copies;
-    // The empty marker that exists while an instance has a file open.
+    // The empty marker that exists while an instance has a file open; none
+    // when empty.
     std::string marker;
     // Further work-folder files of the editor, deleted on close.
     std::vector<std::string> closeFiles;

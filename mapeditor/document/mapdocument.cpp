@@ -2,6 +2,7 @@
 
 #include "mapdocumenttexts.h"
 
+#include "mapeditor/mapfile/lvlfile.h"
 #include "mapeditor/mapfile/maptexts.h"
 
 #include "common/backup.h"
@@ -195,6 +196,16 @@ bool MapDocument::workWithFloors()
     level_.floorsPresent = true;
     level_.ignoreFloors = false;
     return true;
+}
+
+void MapDocument::exportForOtherInstances() const
+{
+    if (workspace_.folder.empty()) {
+        return;
+    }
+    writeFileAtomic(workspace_.folder / "map.lvl", exportLevelFile(level_));
+    const std::string entry = map_->store().listEntry(currentListPosition());
+    writeLinesAtomic(workspace_.folder / "mes", {map_->path().string(), entry.substr(0, 4)});
 }
 
 void MapDocument::saveLevelList(const std::filesystem::path& path) const

@@ -93,6 +93,9 @@ public:
     // The work copy differs from the game files: "Save Maps" is enabled and
     // closing or opening asks "Close without saving?".
     bool hasUnsavedChanges() const { return levelChanges_ > 0 || storeChanges_ > 0; }
+    // A change of the level store made outside the level (opening the panel of
+    // the level count, which may replace the game files).
+    void countStoreChange() { ++storeChanges_; }
     // "Close without saving?" when there are unsaved changes; true when the
     // caller may go on.
     [[nodiscard]] bool confirmDiscard();
@@ -118,6 +121,11 @@ public:
     // Yes reloads the level from the level store with its floors and
     // ceilings and stops ignoring them.
     [[nodiscard]] bool workWithFloors();
+
+    // Hands the level to other running editors: writes it as a Floedit level
+    // file to "map.lvl" in the work folder, then "mes" with the map file and
+    // the level's number. Without a work folder nothing is written.
+    void exportForOtherInstances() const;
 
     // "Save level list": the caption, an empty line and the level list.
     void saveLevelList(const std::filesystem::path& path) const;

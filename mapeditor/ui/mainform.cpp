@@ -1,5 +1,8 @@
 #include "mainform.h"
 
+#include "tileinformationpanel.h"
+
+#include "common/error.h"
 #include "common/files.h"
 #include "common/ui/fixedpitchlist.h"
 #include "common/ui/handlerguard.h"
@@ -11,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -33,14 +37,26 @@ QToolButton* panelButton(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
-// The smallest N for which no work file "map" + N exists.
-std::filesystem::path instanceWorkFile(const std::filesystem::path& workFolder)
+// The files of the map editor in the work folder: the instance work file
+// "map" + N, and those deleted when the window closes.
+WorkCopyNames mapWorkFiles()
 {
-    for (int n = 0;; ++n) {
-        const std::filesystem::path candidate = workFolder / ("map" + std::to_string(n));
-        if (!fileExists(candidate)) {
-            return candidate;
-        }
+    WorkCopyNames names;
+    names.copies = {{"map", "", false, false}};
+    names.closeFiles = {"map.lvl", "wp.lvl", "mes", "vswap.wk", "maphead.wk", "gamemaps.wk"};
+    return names;
+}
+
+// Claims this instance's work file, removing those that ended instances left
+// behind. Without one the level store stays in memory.
+std::filesystem::path claimWorkFile(WorkCopies& copies, Dialogs& dialogs)
+{
+    try {
+        copies.claim();
+        return copies.copy(0);
+    } catch (const FileError& error) {
+        dialogs.error(error.what());
+        return {};
     }
 }
 
@@ -51,8 +67,10 @@ TForm1::TForm1(std::filesystem::path workFolder, Services services, QWidget* par
     , workFolder_(std::move(workFolder))
     , services_(services)
     , log_(workFolder_ / "maplog.txt", services.clock)
-    , document_(std::make_unique<MapDocument>(MapWorkspace{workFolder_, instanceWorkFile(workFolder_), &log_},
-                                              services.dialogs, services.random))
+    , workCopies_(workFolder_, mapWorkFiles())
+    , document_(
+          std::make_unique<MapDocument>(MapWorkspace{workFolder_, claimWorkFile(workCopies_, services.dialogs), &log_},
+                                        services.dialogs, services.random))
 {
     setObjectName("Form1");
     createControls();
@@ -77,6 +95,9 @@ void TForm1::createControls()
     undoButton = panelButton(leftPanel, "UNDO", "UNDO");
     view3d = panelButton(leftPanel, "view3d", "3D View");
     overviewButton = panelButton(leftPanel, "Overview", "Overview");
+    SpeedButton6 = panelButton(leftPanel, "SpeedButton6", "Magnifier", "Magnified 2.5 times");
+    SpeedButton6->setCheckable(true);
+    tileFields = new TileInformationPanel(leftPanel);
     ProgressBar1 = new QProgressBar(leftPanel);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setRange(0, 100);
@@ -107,9 +128,11 @@ void TForm1::createControls()
     column->addWidget(SB6);
     column->addWidget(view3d);
     column->addWidget(overviewButton);
+    column->addWidget(SpeedButton6);
     column->addWidget(ProgressBar1);
     column->addWidget(Panel1);
     column->addWidget(lbx1, 1);
+    column->addWidget(tileFields);
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
@@ -119,6 +142,8 @@ void TForm1::createControls()
     Image1 = new QLabel;
     Image1->setObjectName("Image1");
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setMouseTracking(true);
+    Image1->installEventFilter(this);
     ScrollBox1->setWidget(Image1);
     ScrollBox1->setWidgetResizable(false);
 
@@ -139,8 +164,8 @@ void TForm1::createControls()
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(120);
-    Form2 = new LogWindow(services_.dialogs, this);
-    log_.setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
+    Timer1->setTimerType(Qt::PreciseTimer);
+    createWindows();
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(lbx1, &QListWidget::itemSelectionChanged, this, &TForm1::lbx1Click);
@@ -152,6 +177,8 @@ void TForm1::createControls()
         {SpeedButton4, &TForm1::SpeedButton4Click},
         {Image5, &TForm1::Image5Click},
         {SB6, &TForm1::SB6Click},
+        {overviewButton, &TForm1::overviewClick},
+        {SpeedButton6, &TForm1::SpeedButton6Click},
     };
     for (const auto& [button, handler] : clicks) {
         connect(button, &QToolButton::clicked, this, handler);
@@ -183,8 +210,8 @@ void TForm1::createMenu()
     item("save1", "save this level as a Floedit levelfile");
     item("Edit9", "Edit Definition file");
     item("EditClassestxt1", "Edit Classes file");
-    Ch1 = item("Ch1", "Change map compression");
-    cnl = item("cnl", "Change number of levels or their sizes");
+    Ch1 = item("Ch1", "Change map compression", &TForm1::Ch1Click);
+    cnl = item("cnl", "Change number of levels or their sizes", &TForm1::cnlClick);
     Ignorefakefloorceilings1 =
         item("Ignorefakefloorceilings1", "Do/Don't Ignore floors+ceilings", &TForm1::Ignorefakefloorceilings1Click);
     item("OpenSavegamefile1", "Open a Savegame file ");
@@ -214,6 +241,7 @@ void TForm1::FormCreate()
         classesFile_ = settingsAtStart_.line(6);
     }
     ProgressBar1->hide();
+    Panel1->hide();
     lbx1->hide();
     Image1->setText("  \"Open Mapfile\" opens a GAMEMAPS or MAPTEMP file with its MAPHEAD.");
     Image1->adjustSize();
@@ -235,9 +263,13 @@ void TForm1::setDarkened(bool dark)
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // A click on the memo of "Files" hides it.
-    if (watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (Memo1 && watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress) {
         Memo1->hide();
         return true;
+    }
+    if (watched == Image1 && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        mapMouseMoved(move->position().toPoint(), move->buttons() != Qt::NoButton);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -261,9 +293,14 @@ bool TForm1::FormCloseQuery()
 void TForm1::FormClose()
 {
     Timer1->stop();
-    if (!document_->isOpen()) {
-        return;
+    if (document_->isOpen()) {
+        writeSettings();
     }
+    workCopies_.removeAll();
+}
+
+void TForm1::writeSettings()
+{
     guarded([&] {
         SharedSettings settings = settingsToWrite(settingsAtStart_, EditorId::Brakmir, document_->map().path());
         settings.setLine(3, definitionsFile_.string());
@@ -272,10 +309,6 @@ void TForm1::FormClose()
         settings.setLine(6, classesFile_.string());
         settings.save(workFolder_ / SharedSettings::fileName);
     });
-    for (const char* name : {"map.lvl", "wp.lvl", "mes", "vswap.wk", "maphead.wk", "gamemaps.wk"}) {
-        std::error_code ignored;
-        std::filesystem::remove(workFolder_ / name, ignored);
-    }
 }
 
 void TForm1::guarded(const std::function<void()>& body)

@@ -5,9 +5,13 @@
 
 #include "common/random.h"
 #include "common/settings.h"
+#include "common/ticker.h"
 #include "common/toollog.h"
 #include "common/ui/dialogs.h"
+#include "common/workcopies.h"
 
+#include <QImage>
+#include <QPoint>
 #include <QWidget>
 
 #include <filesystem>
@@ -31,6 +35,13 @@ class LogWindow;
 } // namespace wolf
 
 namespace wolf::maps {
+
+class CompressionWindow;
+class LevelStructurePanel;
+class MagnifierWindow;
+class OverviewWindow;
+class SizePrompt;
+class TileInformationPanel;
 
 // The outside world of the window: dialogs, the desktop's programs, the
 // clock and the random source of the level store.
@@ -71,8 +82,16 @@ public slots:
     void Opengamedirectory1Click();
     void Files1Click();
     void Savelevellist1Click();
+    void Ch1Click();
+    void cnlClick();
+    void Image17Click();
+    void execClick();
     void Ignorefakefloorceilings1Click();
     void SB6Click();
+    void overviewClick();
+    void SpeedButton6Click();
+    // The timer's wake-up: runs the tick's duties when the clock says a
+    // tick is due.
     void Timer1Timer();
 
 protected:
@@ -85,22 +104,34 @@ private:
     void FormCreate();
     bool FormCloseQuery();
     void FormClose();
+    void writeSettings();
     void guarded(const std::function<void()>& body);
     void refreshControls();
     void setDarkened(bool dark);
     void openMapFile(const std::filesystem::path& path);
     void loadResources(const std::filesystem::path& mapPath);
     void showLevel();
+    void showLevelList();
+    void createWindows();
+    void showTileInformation(int pixelX, int pixelY);
+    void mapMouseMoved(QPoint at, bool buttonHeld);
+    void rebuildMagnifierSource();
+    void tick();
+    void resizeLevel(int width, int height);
+    void changeLevelCount();
     void layOut();
     std::optional<std::filesystem::path> askOpen(const FileDialogOptions& options);
 
     std::filesystem::path workFolder_;
     Services services_;
     ToolLog log_;
+    WorkCopies workCopies_;
     std::unique_ptr<MapDocument> document_;
     std::unique_ptr<MapResources> resources_;
     SharedSettings settingsAtStart_;
     RgbImage mapPicture_;
+    QImage shownPicture_;
+    QPoint lastMouse_;
     int redrawCount_ = 0;
 
     QToolButton* gm = nullptr;
@@ -115,6 +146,8 @@ private:
     QToolButton* undoButton = nullptr;
     QToolButton* view3d = nullptr;
     QToolButton* overviewButton = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    TileInformationPanel* tileFields = nullptr;
     FixedPitchList* lbx1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* Panel1 = nullptr;
@@ -125,6 +158,11 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QTimer* Timer1 = nullptr;
     LogWindow* Form2 = nullptr;
+    OverviewWindow* Form7 = nullptr;
+    SizePrompt* sizePrompt = nullptr;
+    CompressionWindow* compressionWindow = nullptr;
+    MagnifierWindow* Form12 = nullptr;
+    LevelStructurePanel* Panel7 = nullptr;
 
     QAction* Opengamedirectory1 = nullptr;
     QAction* Files1 = nullptr;
@@ -141,6 +179,7 @@ private:
     std::filesystem::path paletteFile_;
     std::filesystem::path vswapFile_;
     bool askAgain_ = false;
+    Ticker ticker_{120};
     int ticks_ = 0;
     int levelTicks_ = 0;
 };

@@ -2,6 +2,9 @@
 // must, calls the map document and refreshes the controls from it.
 #include "mainform.h"
 
+#include "magnifierwindow.h"
+#include "overviewwindow.h"
+
 #include "mapeditor/definitions/definitionschoice.h"
 #include "mapeditor/document/mapdocumenttexts.h"
 
@@ -34,6 +37,11 @@ namespace {
 
 constexpr int scrollStep = tilePitch;
 
+// The signal file that another instance may have exported a level. The
+// program itself is called "brakmir" and lives in the work folder, so the
+// signal carries an extension of its own.
+constexpr const char* signalFileName = "brakmir.signal";
+
 } // namespace
 
 void TForm1::refreshControls()
@@ -46,16 +54,16 @@ void TForm1::refreshControls()
     undoButton->setEnabled(false);
     view3d->setEnabled(false);
     lev->setEnabled(false);
-    for (QAction* action : {Files1, Savelevellist1, Ignorefakefloorceilings1}) {
+    for (QAction* action : {Files1, Savelevellist1, Ignorefakefloorceilings1, Ch1, cnl}) {
         action->setEnabled(open);
     }
     Opengamedirectory1->setEnabled(open || !OpenDialog1.initialFolder.empty());
     SB6->setVisible(open && (document_->ignoresFloors() || document_->level().planes() < 3));
     overviewButton->setVisible(open && (document_->level().width() > 64 || document_->level().height() > 64));
-    overviewButton->setEnabled(false);
+    overviewButton->setEnabled(resources_ != nullptr);
+    SpeedButton6->setEnabled(open && resources_ != nullptr);
     if (open) {
         setWindowTitle(QString::fromStdString(document_->caption()));
-        Panel1->setText(QString::fromStdString(document_->panelMessage()));
     }
 }
 
@@ -111,14 +119,14 @@ void TForm1::openMapFile(const std::filesystem::path& path)
     gm->setToolTip(toQString(document_->map().gameFolder()));
     SaveDialog1.initialFolder = document_->map().gameFolder();
     log_.startRun(path);
-    {
-        const QSignalBlocker quiet(lbx1);
-        lbx1->setLines(levelListLines(document_->map().store()));
-        lbx1->setCurrentRow(document_->currentListPosition());
-    }
+    showLevelList();
     loadResources(path);
     showLevel();
-    Timer1->start();
+    if (!ticker_.running()) {
+        ticker_.start(services_.clock.milliseconds());
+        Timer1->start();
+    }
+    document_->exportForOtherInstances();
 }
 
 void TForm1::loadResources(const std::filesystem::path& mapPath)
@@ -162,6 +170,17 @@ void TForm1::loadResources(const std::filesystem::path& mapPath)
     }
 }
 
+void TForm1::showLevelList()
+{
+    // What opening found out about MAPHEAD stays in view until the next
+    // opening or the level count panel.
+    Panel1->setText(QString::fromStdString(document_->panelMessage()));
+    Panel1->setVisible(!document_->panelMessage().empty());
+    const QSignalBlocker quiet(lbx1);
+    lbx1->setLines(levelListLines(document_->map().store()));
+    lbx1->setCurrentRow(document_->currentListPosition());
+}
+
 void TForm1::showLevel()
 {
     if (!resources_) {
@@ -169,11 +188,18 @@ void TForm1::showLevel()
     }
     resources_->painter().drawLevel(document_->level(), EditLayer::Walls, mapPicture_);
     ++redrawCount_;
-    Image1->setPixmap(QPixmap::fromImage(toQImage(mapPicture_)));
+    shownPicture_ = toQImage(mapPicture_);
+    Image1->setPixmap(QPixmap::fromImage(shownPicture_));
     Image1->resize(mapPicture_.width, mapPicture_.height);
     ScrollBox1->horizontalScrollBar()->setSingleStep(scrollStep);
     ScrollBox1->verticalScrollBar()->setSingleStep(scrollStep);
     layOut();
+    if (Form7->isVisible()) {
+        overviewClick();
+    }
+    if (Form12->isVisible()) {
+        rebuildMagnifierSource();
+    }
 }
 
 void TForm1::layOut()
@@ -221,9 +247,7 @@ void TForm1::restoreClick()
 {
     guarded([&] {
         if (document_->restore()) {
-            const QSignalBlocker quiet(lbx1);
-            lbx1->setLines(levelListLines(document_->map().store()));
-            lbx1->setCurrentRow(document_->currentListPosition());
+            showLevelList();
             showLevel();
         }
     });
@@ -301,14 +325,22 @@ void TForm1::SB6Click()
 
 void TForm1::Timer1Timer()
 {
-    ++ticks_;
-    ++levelTicks_;
-    if (ticks_ == 7) {
-        std::error_code ignored;
-        std::filesystem::remove(workFolder_ / "brakmir", ignored);
+    if (ticker_.due(services_.clock.milliseconds())) {
+        tick();
     }
-    bt8->setEnabled(document_->isOpen() && document_->hasUnsavedChanges());
-    SB6->setVisible(document_->isOpen() && (document_->ignoresFloors() || document_->level().planes() < 3));
+}
+
+void TForm1::tick()
+{
+    ++ticks_;
+    // The fourth tick after choosing a level hands it to other instances.
+    if (levelTicks_++ == 3 && document_->isOpen()) {
+        guarded([&] { document_->exportForOtherInstances(); });
+    }
+    if (ticks_ == 7) {
+        removeFileQuietly(workFolder_ / signalFileName);
+    }
+    refreshControls();
 }
 
 } // namespace wolf::maps

@@ -46,6 +46,7 @@ public:
     const std::string& pageProblem() const { return pageProblem_; }
 
     const Definitions& definitions() const { return definitions_; }
+    const CodeContext& context() const { return context_; }
     const CodePictures& pictures() const { return *pictures_; }
     const MapPainter& painter() const { return *painter_; }
 

@@ -1,85 +1,16 @@
-#include "mapfixture.h"
-
-#include "mapeditor/ui/mainform.h"
+#include "mapwindow.h"
 
 #include "common/backup.h"
 #include "common/files.h"
+#include "common/instancelock.h"
 #include "common/settings.h"
-#include "common/ui/fixedpitchlist.h"
 
-#include "support/fakes.h"
-#include "support/gamedata.h"
-#include "support/scripteddialogs.h"
-#include "support/tempfolder.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QToolButton>
 
-#include <gtest/gtest.h>
-
-namespace wolf::maps {
+namespace wolf::maps::test {
 
 namespace {
-
-const std::string floorsMessage = "There are floors and ceilings";
-const std::string saveNow = "When gamemaps are saved, it will be with no compression and !ID! tags. Save now?";
-
-// A work folder with the supplied data, a game folder with a three-level
-// GAMEMAPS and its MAPHEAD, and the window on them.
-class MapWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const auto data = test::sourceDataFolder();
-        const auto copy = std::filesystem::copy_options::recursive;
-        std::filesystem::copy(data / "BRAKMIR", work / "BRAKMIR", copy);
-        std::filesystem::copy(data / "palettes", work / "palettes", copy);
-        std::filesystem::copy_file(data / "fig.bmp", work / "fig.bmp");
-        work.writeText("hexe.txt", "xdg-open\r\n");
-        const auto fixture = test::uncompressedMap(Layout::Gamemaps, {test::roomsLevel("Wolf1 Map1", 1),
-                                                                      test::roomsLevel("Second", 2, 48, 40),
-                                                                      test::roomsLevel("Third", 3, 100, 70)});
-        mapPath = game.write("GAMEMAPS.WL6", fixture.map);
-        game.write("MAPHEAD.WL6", fixture.maphead());
-        form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random});
-    }
-
-    void open()
-    {
-        form->setRememberedFile(mapPath);
-        dialogs.expectInfo(floorsMessage);
-        click("gm");
-        ASSERT_TRUE(form->document().isOpen());
-    }
-
-    template <typename T> T* control(const char* name)
-    {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void click(const char* name) { control<QToolButton>(name)->click(); }
-    void chooseLevel(int row) { control<FixedPitchList>("lbx1")->setCurrentRow(row); }
-    bool close()
-    {
-        QCloseEvent event;
-        QApplication::sendEvent(form.get(), &event);
-        return event.isAccepted();
-    }
-
-    test::TempFolder work;
-    test::TempFolder game;
-    std::filesystem::path mapPath;
-    test::ScriptedDialogs dialogs;
-    test::RecordingDesktop desktop;
-    test::FixedClock clock;
-    SeededRandom random{7};
-    std::unique_ptr<TForm1> form;
-};
 
 TEST_F(MapWindow, StartsWithOnlyOpeningLogHelpAndTheMenuUseful)
 {
@@ -92,6 +23,25 @@ TEST_F(MapWindow, StartsWithOnlyOpeningLogHelpAndTheMenuUseful)
         EXPECT_FALSE(control<QAction>(name)->isEnabled()) << name;
     }
     EXPECT_FALSE(control<FixedPitchList>("lbx1")->isVisibleTo(form.get()));
+}
+
+TEST_F(MapWindow, StartingRemovesTheWorkFilesOfEndedInstancesOnly)
+{
+    form.reset();
+    work.writeText("map0", "left behind");
+    work.writeText("map2", "left behind");
+    work.writeText("map1", "in use");
+    auto running = InstanceLock::tryTake(work / "map1.lock");
+    ASSERT_TRUE(running);
+    form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random});
+    EXPECT_FALSE(fileExists(work / "map0"));
+    EXPECT_FALSE(fileExists(work / "map2"));
+    EXPECT_TRUE(fileExists(work / "map1"));
+    open(); // this instance works in the first free number
+    EXPECT_TRUE(fileExists(work / "map0"));
+    EXPECT_TRUE(close());
+    EXPECT_FALSE(fileExists(work / "map0"));
+    EXPECT_TRUE(fileExists(work / "map1"));
 }
 
 TEST_F(MapWindow, FirstOpeningTakesTheRememberedFileAndTheNextAsks)
@@ -127,7 +77,7 @@ TEST_F(MapWindow, ChoosingALevelAsksToKeepTheChanges)
     dialogs.expectConfirm("Keep the changes?", true);
     chooseLevel(2);
     EXPECT_EQ(form->document().storeChanges(), 1);
-    form->Timer1Timer();
+    tick();
     EXPECT_TRUE(control<QToolButton>("bt8")->isEnabled());
     chooseLevel(0);
     EXPECT_EQ(form->document().level().cell(0, 0, 0), 77);
@@ -139,7 +89,7 @@ TEST_F(MapWindow, SaveMapsThenRestoreGivesTheOriginalFilesBack)
     open();
     const Bytes original = readFile(mapPath);
     form->document().beginChange().setCell(1, 3, 4, 0x1234);
-    form->Timer1Timer();
+    tick();
     dialogs.expectConfirm(saveNow, true).expectConfirm("No backup. Create one?", true).expectInfo("Maps saved");
     click("bt8");
     EXPECT_FALSE(control<QToolButton>("bt8")->isEnabled());
@@ -153,6 +103,40 @@ TEST_F(MapWindow, SaveMapsThenRestoreGivesTheOriginalFilesBack)
     EXPECT_EQ(readFile(mapPath), original);
     EXPECT_EQ(control<FixedPitchList>("lbx1")->count(), 3);
     EXPECT_FALSE(control<QToolButton>("restore")->isEnabled());
+    EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(MapWindow, TheTimerTicksByTheClock)
+{
+    const auto program = work.writeText("brakmir", "the program itself");
+    work.writeText("brakmir.signal", "");
+    open();
+    const auto lvl = work / "map.lvl";
+    EXPECT_EQ(readFile(lvl).at(7), 0); // the first level, 64 wide
+    chooseLevel(1);
+    form->document().beginChange().setCell(0, 0, 0, 5);
+    form->Timer1Timer(); // the clock has not moved: no tick
+    EXPECT_FALSE(control<QToolButton>("bt8")->isEnabled());
+    for (int n = 1; n <= 3; ++n) {
+        tick();
+    }
+    EXPECT_TRUE(control<QToolButton>("bt8")->isEnabled());
+    EXPECT_EQ(readFile(lvl).at(7), 0);
+    tick(); // the fourth tick after choosing the level exports it
+    EXPECT_EQ(readFile(lvl).at(7), 48);
+    EXPECT_EQ(readLines(work / "mes"), (std::vector<std::string>{mapPath.string(), "   2"}));
+    for (int n = 5; n <= 6; ++n) {
+        tick();
+    }
+    EXPECT_TRUE(fileExists(work / "brakmir.signal"));
+    tick(); // the seventh tick deletes the signal file
+    EXPECT_FALSE(fileExists(work / "brakmir.signal"));
+    EXPECT_TRUE(fileExists(program));
+
+    dialogs.expectConfirm("Keep the changes?", false);
+    chooseLevel(2);
+    tick();
+    EXPECT_TRUE(control<QToolButton>("Overview")->isVisibleTo(form.get()));
     EXPECT_TRUE(dialogs.done());
 }
 
@@ -225,4 +209,4 @@ TEST_F(MapWindow, HelpLogAndGameFolderGoToTheDesktop)
 
 } // namespace
 
-} // namespace wolf::maps
+} // namespace wolf::maps::test
