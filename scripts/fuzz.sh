@@ -44,6 +44,25 @@ seed() {
 byte() { printf '\\x%02x' $(($1 & 255)); }
 size() { stat -c %s "$1"; }
 
+# seed_check DIR EXT TAG: the game's files as the checker's target reads them,
+# a table of 16-bit lengths in its order of kinds, then the files (each cut to
+# 65535 bytes; a missing one has length 0).
+seed_check() {
+  local dir=$1 ext=$2 tag=$3 kind table='' files=()
+  for kind in GAMEMAPS MAPTEMP MAPHEAD VSWAP VGAGRAPH VGAHEAD VGADICT AUDIOT AUDIOHED; do
+    local length=0
+    if [[ -f $dir/$kind.$ext ]]; then
+      length=$(size "$dir/$kind.$ext")
+      ((length > 65535)) && length=65535
+      head -c "$length" "$dir/$kind.$ext" >"$seeds/check-$kind"
+      files+=("$seeds/check-$kind")
+    fi
+    table+="$(byte "$length")$(byte $((length >> 8)))"
+  done
+  ((${#files[@]} > 0)) && seed fuzz_check "$tag" "$table" "${files[@]}"
+  rm -f "$seeds"/check-*
+}
+
 # seed_game DIR EXT TAG: seeds from one game's files.
 seed_game() {
   local dir=$1 ext=$2 tag=$3 f
@@ -73,6 +92,7 @@ seed_game() {
     fi
   fi
   [[ -f $dir/VSWAP.$ext ]] && seed fuzz_pagefile "$tag" '' "$dir/VSWAP.$ext"
+  seed_check "$dir" "$ext" "$tag"
   for f in "$dir"/*.lvl; do
     [[ -f $f ]] && seed fuzz_lvl "$tag-$(basename "$f")" '\x02' "$f"
   done
