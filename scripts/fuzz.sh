@@ -72,13 +72,25 @@ seed_game() {
     seed fuzz_audio "$tag" "$(byte $entries)$(byte $((entries >> 8)))" "$head" "$dir/AUDIOT.$ext"
   fi
   if [[ -f $dir/MAPHEAD.$ext ]]; then
-    local mapsize
-    mapsize=$(size "$dir/MAPHEAD.$ext")
     for map in GAMEMAPS MAPTEMP; do
-      local kind=$([[ $map == MAPTEMP ]] && echo 1 || echo 0)
+      [[ -f $dir/$map.$ext ]] || continue
+      local kind=$([[ $map == MAPTEMP ]] && echo 1 || echo 0) head=$dir/MAPHEAD.$ext file=$dir/$map.$ext
+      # Every input is opened, saved and opened again, level by level: a
+      # game's whole GAMEMAPS costs a hundred times a level, so a large one
+      # gives the seed of its first level (its record ends with its header
+      # and "!ID!").
+      if [[ $map == GAMEMAPS ]] && (($(size "$file") > 8192)); then
+        local first
+        first=$(od -An -tu4 -j2 -N4 "$head" | tr -d ' ')
+        head -c 6 "$head" >"$seeds/map-head"
+        head -c $((first + 42)) "$file" >"$seeds/map-file"
+        head=$seeds/map-head file=$seeds/map-file
+      fi
+      local mapsize
+      mapsize=$(size "$head")
       for compression in 0 1 2; do
         seed fuzz_mapfile "$tag-$map-$compression" "$(byte $((kind + 2 * compression)))$(byte "$mapsize")$(byte $((mapsize >> 8)))" \
-          "$dir/MAPHEAD.$ext" "$dir/$map.$ext"
+          "$head" "$file"
       done
     done
   fi
@@ -127,7 +139,16 @@ if [[ -d $real ]]; then
 fi
 
 # The supplied text files.
-for f in data/BRAKMIR/*.txt; do seed fuzz_definitions "$(basename "$f")" '' "$f"; done
+# A definitions file is read, written and looked up line by line, all of it
+# per input: its pieces of 128 lines take the same paths at a tenth of the
+# cost.
+for f in data/BRAKMIR/*.txt; do
+  split -l 128 -d "$f" "$seeds/definitions-"
+  for piece in "$seeds"/definitions-*; do
+    seed fuzz_definitions "$(basename "$f" .txt)-${piece##*-}" '' "$piece"
+    rm "$piece"
+  done
+done
 seed fuzz_classes normal.inf '' data/BRAKMIR/normal.inf
 for f in data/SELUNTA/*.txt; do seed fuzz_descriptions "$(basename "$f")" '\x6a\x00\x50\x00\x40' "$f"; done
 for f in data/palettes/*; do [[ -f $f ]] && seed fuzz_palette "$(basename "$f")" '' "$f"; done
