@@ -96,8 +96,17 @@ seed_game() {
   fi
   if [[ -f $dir/VGAHEAD.$ext ]]; then
     if [[ -f $dir/VGADICT.$ext ]]; then
-      seed fuzz_vgalist "$tag" "$(byte $(($(size "$dir/VGAHEAD.$ext") / 3)))\x01" \
-        "$dir/VGAHEAD.$ext" "$dir/VGADICT.$ext" "$dir/VGAGRAPH.$ext"
+      # Every input lists, decodes and rearranges the whole file: a large
+      # one gives the seed of its chunks within the first 32 KB (their header
+      # entries, and the file up to the next chunk's start).
+      local entries graph=$dir/VGAGRAPH.$ext
+      entries=$(od -An -tu1 -v "$dir/VGAHEAD.$ext" | tr -s ' ' '\n' | grep . |
+        awk -v size="$(size "$graph")" 'NR % 3 == 1 { b = $1 } NR % 3 == 2 { b += 256 * $1 }
+          NR % 3 == 0 { o = b + 65536 * $1; n++; if (size > 32768 && o > 32768) { cut = 1; print n - 1, o; exit } }
+          END { if (!cut) print n, size }')
+      head -c $((3 * ${entries% *})) "$dir/VGAHEAD.$ext" >"$seeds/graph-head"
+      head -c "${entries#* }" "$graph" >"$seeds/graph-file"
+      seed fuzz_vgalist "$tag" "$(byte "${entries% *}")\x01" "$seeds/graph-head" "$dir/VGADICT.$ext" "$seeds/graph-file"
       # The dictionary as it stands and the start of the first chunk.
       head -c 200 "$dir/VGAGRAPH.$ext" >"$seeds/graph-start"
       seed fuzz_huffman "$tag" '\x01\x7f\x3f' "$dir/VGADICT.$ext" "$seeds/graph-start"
