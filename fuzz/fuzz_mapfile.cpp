@@ -45,22 +45,32 @@ bool sameLevel(const LevelBuffer& a, const LevelBuffer& b)
     return true;
 }
 
+// A level buffer as a new one starts: a buffer keeps flags from the levels it
+// loaded before. (The buffers hold the largest level; they are kept across
+// inputs, since allocating them costs more than most inputs.)
+LevelBuffer& fresh(LevelBuffer& buffer)
+{
+    buffer.floorsPresent = false;
+    buffer.floorsNotReal = false;
+    buffer.ignoreFloors = false;
+    return buffer;
+}
+
 // Every level that loads from the opened map loads the same from the saved one.
 void compareLevels(const MapFile& opened, const MapFile& saved)
 {
     if (saved.levelCount() != opened.levelCount()) {
         std::abort();
     }
-    // Fresh buffers: a buffer keeps flags from the levels it loaded before.
-    LevelBuffer before;
-    LevelBuffer after;
+    static LevelBuffer before;
+    static LevelBuffer after;
     for (int level = 0; level < opened.levelCount(); ++level) {
         try {
-            opened.store().load(opened.store().filePositionOf(level), before, {});
+            opened.store().load(opened.store().filePositionOf(level), fresh(before), {});
         } catch (const wolf::FileError&) {
             continue;
         }
-        saved.store().load(saved.store().filePositionOf(level), after, {});
+        saved.store().load(saved.store().filePositionOf(level), fresh(after), {});
         if (!sameLevel(before, after) || saved.store().name(level) != opened.store().name(level)) {
             std::abort();
         }
@@ -89,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 0;
         }
         LevelStore& store = opened.file->store();
-        LevelBuffer buffer;
+        static LevelBuffer buffer;
+        fresh(buffer);
         for (int file = store.levelCount() - 1; file >= 0; --file) {
             try {
                 store.load(file, buffer, {});

@@ -44,6 +44,25 @@ seed() {
 byte() { printf '\\x%02x' $(($1 & 255)); }
 size() { stat -c %s "$1"; }
 
+# seed_check DIR EXT TAG: the game's files as the checker's target reads them,
+# a table of 16-bit lengths in its order of kinds, then the files (each cut to
+# 65535 bytes; a missing one has length 0).
+seed_check() {
+  local dir=$1 ext=$2 tag=$3 kind table='' files=()
+  for kind in GAMEMAPS MAPTEMP MAPHEAD VSWAP VGAGRAPH VGAHEAD VGADICT AUDIOT AUDIOHED; do
+    local length=0
+    if [[ -f $dir/$kind.$ext ]]; then
+      length=$(size "$dir/$kind.$ext")
+      ((length > 65535)) && length=65535
+      head -c "$length" "$dir/$kind.$ext" >"$seeds/check-$kind"
+      files+=("$seeds/check-$kind")
+    fi
+    table+="$(byte "$length")$(byte $((length >> 8)))"
+  done
+  ((${#files[@]} > 0)) && seed fuzz_check "$tag" "$table" "${files[@]}"
+  rm -f "$seeds"/check-*
+}
+
 # seed_game DIR EXT TAG: seeds from one game's files.
 seed_game() {
   local dir=$1 ext=$2 tag=$3 f
@@ -53,26 +72,48 @@ seed_game() {
     seed fuzz_audio "$tag" "$(byte $entries)$(byte $((entries >> 8)))" "$head" "$dir/AUDIOT.$ext"
   fi
   if [[ -f $dir/MAPHEAD.$ext ]]; then
-    local mapsize
-    mapsize=$(size "$dir/MAPHEAD.$ext")
     for map in GAMEMAPS MAPTEMP; do
-      local kind=$([[ $map == MAPTEMP ]] && echo 1 || echo 0)
+      [[ -f $dir/$map.$ext ]] || continue
+      local kind=$([[ $map == MAPTEMP ]] && echo 1 || echo 0) head=$dir/MAPHEAD.$ext file=$dir/$map.$ext
+      # Every input is opened, saved and opened again, level by level: a
+      # game's whole GAMEMAPS costs a hundred times a level, so a large one
+      # gives the seed of its first level (its record ends with its header
+      # and "!ID!").
+      if [[ $map == GAMEMAPS ]] && (($(size "$file") > 8192)); then
+        local first
+        first=$(od -An -tu4 -j2 -N4 "$head" | tr -d ' ')
+        head -c 6 "$head" >"$seeds/map-head"
+        head -c $((first + 42)) "$file" >"$seeds/map-file"
+        head=$seeds/map-head file=$seeds/map-file
+      fi
+      local mapsize
+      mapsize=$(size "$head")
       for compression in 0 1 2; do
         seed fuzz_mapfile "$tag-$map-$compression" "$(byte $((kind + 2 * compression)))$(byte "$mapsize")$(byte $((mapsize >> 8)))" \
-          "$dir/MAPHEAD.$ext" "$dir/$map.$ext"
+          "$head" "$file"
       done
     done
   fi
   if [[ -f $dir/VGAHEAD.$ext ]]; then
     if [[ -f $dir/VGADICT.$ext ]]; then
-      seed fuzz_vgalist "$tag" "$(byte $(($(size "$dir/VGAHEAD.$ext") / 3)))\x01" \
-        "$dir/VGAHEAD.$ext" "$dir/VGADICT.$ext" "$dir/VGAGRAPH.$ext"
+      # Every input lists, decodes and rearranges the whole file: a large
+      # one gives the seed of its chunks within the first 32 KB (their header
+      # entries, and the file up to the next chunk's start).
+      local entries graph=$dir/VGAGRAPH.$ext
+      entries=$(od -An -tu1 -v "$dir/VGAHEAD.$ext" | tr -s ' ' '\n' | grep . |
+        awk -v size="$(size "$graph")" 'NR % 3 == 1 { b = $1 } NR % 3 == 2 { b += 256 * $1 }
+          NR % 3 == 0 { o = b + 65536 * $1; n++; if (size > 32768 && o > 32768) { cut = 1; print n - 1, o; exit } }
+          END { if (!cut) print n, size }')
+      head -c $((3 * ${entries% *})) "$dir/VGAHEAD.$ext" >"$seeds/graph-head"
+      head -c "${entries#* }" "$graph" >"$seeds/graph-file"
+      seed fuzz_vgalist "$tag" "$(byte "${entries% *}")\x01" "$seeds/graph-head" "$dir/VGADICT.$ext" "$seeds/graph-file"
       # The dictionary as it stands and the start of the first chunk.
       head -c 200 "$dir/VGAGRAPH.$ext" >"$seeds/graph-start"
       seed fuzz_huffman "$tag" '\x01\x7f\x3f' "$dir/VGADICT.$ext" "$seeds/graph-start"
     fi
   fi
   [[ -f $dir/VSWAP.$ext ]] && seed fuzz_pagefile "$tag" '' "$dir/VSWAP.$ext"
+  seed_check "$dir" "$ext" "$tag"
   for f in "$dir"/*.lvl; do
     [[ -f $f ]] && seed fuzz_lvl "$tag-$(basename "$f")" '\x02' "$f"
   done
@@ -107,7 +148,16 @@ if [[ -d $real ]]; then
 fi
 
 # The supplied text files.
-for f in data/BRAKMIR/*.txt; do seed fuzz_definitions "$(basename "$f")" '' "$f"; done
+# A definitions file is read, written and looked up line by line, all of it
+# per input: its pieces of 128 lines take the same paths at a tenth of the
+# cost.
+for f in data/BRAKMIR/*.txt; do
+  split -l 128 -d "$f" "$seeds/definitions-"
+  for piece in "$seeds"/definitions-*; do
+    seed fuzz_definitions "$(basename "$f" .txt)-${piece##*-}" '' "$piece"
+    rm "$piece"
+  done
+done
 seed fuzz_classes normal.inf '' data/BRAKMIR/normal.inf
 for f in data/SELUNTA/*.txt; do seed fuzz_descriptions "$(basename "$f")" '\x6a\x00\x50\x00\x40' "$f"; done
 for f in data/palettes/*; do [[ -f $f ]] && seed fuzz_palette "$(basename "$f")" '' "$f"; done

@@ -19,24 +19,53 @@ namespace {
 HuffmanDecoder::HuffmanDecoder(const HuffmanTree& tree)
     : steps_(HuffmanTree::maxNodes * 256)
 {
+    rebuild(tree);
+}
+
+void HuffmanDecoder::rebuild(const HuffmanTree& tree)
+{
+    // What four bits do from each node, walked once; a whole byte's step
+    // joins the steps of its low and its high four bits, which costs a small
+    // fraction of walking eight bits for every node and byte.
+    struct HalfStep {
+        std::uint8_t leaves[4];
+        std::uint8_t count;
+        std::uint8_t lastLeafAtBit3;
+        std::uint16_t end;
+    };
+    std::vector<HalfStep> halves(HuffmanTree::maxNodes * 16);
     for (int start = 0; start < HuffmanTree::maxNodes; ++start) {
-        for (int input = 0; input < 256; ++input) {
-            Step& step = steps_[static_cast<std::size_t>(start * 256 + input)];
-            step = {};
+        for (int input = 0; input < 16; ++input) {
+            HalfStep& half = halves[static_cast<std::size_t>(start * 16 + input)];
+            half = {};
             int node = start;
-            for (int bit = 0; bit < 8; ++bit) {
+            for (int bit = 0; bit < 4; ++bit) {
                 const HuffmanNode& current = tree.node(node);
                 const std::uint16_t child = (input >> bit & 1) != 0 ? current.second : current.first;
-                if (isLeaf(child)) {
-                    step.leaves[step.count++] = static_cast<std::uint8_t>(child);
-                    step.lastLeafAtBit7 = bit == 7 ? 1 : 0;
-                    node = HuffmanTree::root;
-                } else {
-                    node = nodeOf(child);
-                    step.lastLeafAtBit7 = 0;
+                const bool leaf = isLeaf(child);
+                if (leaf) {
+                    half.leaves[half.count++] = static_cast<std::uint8_t>(child);
                 }
+                half.lastLeafAtBit3 = leaf ? 1 : 0;
+                node = leaf ? HuffmanTree::root : nodeOf(child);
             }
-            step.next = static_cast<std::uint16_t>(node * 256);
+            half.end = static_cast<std::uint16_t>(node);
+        }
+    }
+    for (std::size_t start = 0; start < HuffmanTree::maxNodes; ++start) {
+        for (std::size_t lowBits = 0; lowBits < 16; ++lowBits) {
+            const HalfStep& low = halves[start * 16 + lowBits];
+            const HalfStep* highs = &halves[std::size_t{low.end} * 16];
+            Step* steps = &steps_[start * 256 + lowBits];
+            for (std::size_t highBits = 0; highBits < 16; ++highBits) {
+                const HalfStep& high = highs[highBits];
+                Step& step = steps[16 * highBits];
+                std::memcpy(step.leaves, low.leaves, sizeof low.leaves);
+                std::memcpy(step.leaves + low.count, high.leaves, sizeof high.leaves);
+                step.count = static_cast<std::uint8_t>(low.count + high.count);
+                step.lastLeafAtBit7 = high.lastLeafAtBit3;
+                step.next = static_cast<std::uint16_t>(high.end * 256);
+            }
         }
     }
 }
@@ -53,9 +82,11 @@ Bytes HuffmanDecoder::decode(const ChunkBits& chunk) const
     }
 
     // Each bit yields at most one byte, so the output never outgrows eight
-    // times the bytes fetched; E alone may be any value.
+    // times the bytes fetched (at most lastFetch + 1 of them, and no more
+    // than the file holds); E alone may be any value.
     const std::int64_t fetchable = static_cast<std::int64_t>(chunk.bytes.size() - start);
-    std::size_t capacity = static_cast<std::size_t>(std::clamp<std::int64_t>(wanted, 1, 8 * fetchable)) + 16;
+    const std::int64_t mostFetched = std::min(fetchable, std::max<std::int64_t>(lastFetch, 0) + 1);
+    std::size_t capacity = static_cast<std::size_t>(std::clamp<std::int64_t>(wanted, 1, 8 * mostFetched)) + 16;
     Bytes out(capacity);
     std::size_t count = 0;
 

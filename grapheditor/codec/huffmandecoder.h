@@ -20,6 +20,9 @@ class HuffmanDecoder {
 public:
     explicit HuffmanDecoder(const HuffmanTree& tree);
 
+    // Decodes against another dictionary from now on, in the tables it has.
+    void rebuild(const HuffmanTree& tree);
+
     // Always at least one byte.
     Bytes decode(const ChunkBits& chunk) const;
 

@@ -1,6 +1,7 @@
 #include "levelbuffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace wolf::maps {
 
@@ -17,7 +18,9 @@ void LevelBuffer::setSize(int width, int height)
 
 void LevelBuffer::clear()
 {
-    std::fill(cells_.begin(), cells_.end(), std::uint16_t{0});
+    // One memset: the buffer holds the largest level, and it is cleared for
+    // every level loaded.
+    std::memset(cells_.data(), 0, cells_.size() * sizeof(std::uint16_t));
 }
 
 bool LevelBuffer::planesEqual(int a, int b) const

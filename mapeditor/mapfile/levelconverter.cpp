@@ -38,6 +38,21 @@ std::size_t rlewCompressFromGame(const ByteReader& source, Chunk chunk, bool gam
     return rlewCompressFromFile(ByteReader(expanded, source.source()), {0, expanded.size()}, target);
 }
 
+// The work form of a plane on its way into a game file, its size word L1 set
+// to the plane's true size whatever the source held: the game ignores L1, but
+// a MAPHEAD is trusted only when its levels' planes start alike, so a damaged
+// L1 copied into a save would make the saved file open as a damaged one.
+Bytes withTrueSizeWord(const ByteReader& source, Chunk chunk, const LevelHeader& header, bool gamemaps)
+{
+    const auto bytes = source.slice(chunk.start, chunk.length);
+    Bytes plane(bytes.begin(), bytes.end());
+    const std::size_t at = gamemaps ? 2 : 0;
+    if (plane.size() >= at + 2) {
+        putWord(plane, at, expandedPlaneWord(header.width, header.height));
+    }
+    return plane;
+}
+
 std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, int plane,
                          const LevelConversion& conversion, Bytes& target)
 {
@@ -57,7 +72,15 @@ std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, in
     case PlaneMode::Copy:
         return copyChunk(source, chunk, target);
     case PlaneMode::CopyForGame:
-        return gamemaps ? forCarmackPass(source, chunk, copyChunk, target) : copyChunk(source, chunk, target);
+    case PlaneMode::CarmackCompress: {
+        const Bytes stored = withTrueSizeWord(source, chunk, header, gamemaps);
+        const ByteReader reader(stored, source.source());
+        const Chunk whole{0, stored.size()};
+        if (conversion.mode == PlaneMode::CarmackCompress) {
+            return carmackCompress(reader, whole, target);
+        }
+        return gamemaps ? forCarmackPass(reader, whole, copyChunk, target) : copyChunk(reader, whole, target);
+    }
     case PlaneMode::RlewExpand: {
         // The game's RLEW pass skips L1 (and, in GAMEMAPS, L0 before the Carmack
         // pass) and stops at width × height words.
@@ -71,8 +94,6 @@ std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, in
         return rlewCompressFromGame(source, chunk, gamemaps, target);
     case PlaneMode::CarmackExpand:
         return carmackExpand(source, chunk, target);
-    case PlaneMode::CarmackCompress:
-        return carmackCompress(source, chunk, target);
     }
     return target.size();
 }

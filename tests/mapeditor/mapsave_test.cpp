@@ -274,4 +274,45 @@ TEST(MapSave, AnUncompressedSaveStopsEachPlaneAtTheLevelsEnd)
     EXPECT_EQ(written.planeLength[2], 2 + 6);
 }
 
+// A level whose planes disagree on their size word L1 (found by the fuzzer in
+// a MAPTEMP saved with Carmack): the game ignores L1, but the saved MAPHEAD is
+// trusted only when each level's planes start alike. Every compression writes
+// L1 as the plane's true size, so the saved file opens through its MAPHEAD
+// (an untrusted one is searched for "!ID!" tags, which compressed data may
+// hold by chance).
+TEST(MapSave, EveryCompressionWritesTheTruePlaneSizeWord)
+{
+    constexpr int width = 16;
+    constexpr int height = 8;
+    for (const Layout layout : {Layout::Gamemaps, Layout::Maptemp}) {
+        test::FixtureMap fixture = test::uncompressedMap(layout, {test::roomsLevel("Sizes", 4, width, height)});
+        const std::size_t sizeWordAt = layout == Layout::Gamemaps ? 2 : 0;
+        const LevelHeader header =
+            LevelHeader::read(ByteReader(fixture.map, "fixture"), static_cast<std::size_t>(fixture.headerOffsets[0]));
+        putWord(fixture.map, static_cast<std::size_t>(header.planeOffset[1]) + sizeWordAt, 7);
+        test::TempFolder folder;
+        folder.write("MAPHEAD.WL6", fixture.maphead());
+        const std::string mapName = layout == Layout::Maptemp ? "MAPTEMP.WL6" : "GAMEMAPS.WL6";
+        const auto original = openPath(folder.write(mapName, fixture.map));
+        ASSERT_TRUE(original);
+
+        for (const Compression compression : {Compression::None, Compression::Rlew, Compression::Carmack}) {
+            SCOPED_TRACE(compressionKey(compression) + (layout == Layout::Maptemp ? " MAPTEMP" : " GAMEMAPS"));
+            const SavedFiles saved = buildSavedFiles(*original, compression, false);
+            test::TempFolder again;
+            again.write("MAPHEAD.WL6", saved.maphead);
+            const OpenResult reopened = test::openMap(again.write(mapName, saved.map), 11);
+            EXPECT_EQ(reopened.panelMessage, "");
+            ASSERT_TRUE(reopened.file);
+            expectSameLevels(*original, *reopened.file);
+            // L1 leads every form, Carmack's too (a first word is never a pointer).
+            const auto at = static_cast<std::size_t>(ByteReader(saved.maphead, "saved").i32(2));
+            const LevelHeader written = LevelHeader::read(ByteReader(saved.map, "saved"), at);
+            for (const std::int32_t plane : written.planeOffset) {
+                EXPECT_EQ(wordAt(saved.map, static_cast<std::size_t>(plane) + sizeWordAt), width * height * 2);
+            }
+        }
+    }
+}
+
 } // namespace wolf::maps
