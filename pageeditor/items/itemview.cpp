@@ -45,8 +45,8 @@ ItemView viewItem(const PageFile& file, const ListItem& item, const std::string&
         const SoundEntry& entry = file.sounds[static_cast<std::size_t>(item.number)];
         view.start = file.soundOffset(item.number);
         view.size = entry.length;
-        view.waveform = drawWaveform(file.fromOffset(view.start), entry.length, WaveformSize::Preview,
-                                     waveformBlack, random);
+        view.waveform =
+            drawWaveform(file.fromOffset(view.start), entry.length, WaveformSize::Preview, waveformBlack, random);
         view.note = soundDuration(entry.length);
         break;
     }

@@ -98,8 +98,8 @@ QIcon paletteIcon()
     QPixmap picture(20, 20);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta, Qt::gray,
-                              QColor(255, 128, 0), Qt::darkGreen};
+    const QColor colours[] = {Qt::red,  Qt::green,           Qt::blue,     Qt::yellow, Qt::cyan, Qt::magenta,
+                              Qt::gray, QColor(255, 128, 0), Qt::darkGreen};
     for (int i = 0; i < 9; ++i) {
         painter.fillRect(1 + (i % 3) * 6, 1 + (i / 3) * 6, 6, 6, colours[i]);
     }
@@ -212,26 +212,16 @@ void TForm1::createControls()
     connect(spe1, &QSpinBox::valueChanged, this, &TForm1::spe1Change);
     connect(addCount, &QSpinBox::valueChanged, this, &TForm1::addCountChange);
     const std::pair<QToolButton*, void (TForm1::*)()> clicks[] = {
-        {opn, &TForm1::opnClick},
-        {selog, &TForm1::selogClick},
-        {Image1, &TForm1::Image1Click},
-        {Spb6, &TForm1::Spb6Click},
-        {gametype, &TForm1::gametypeClick},
-        {Label7, &TForm1::Label7Click},
-        {spgem, &TForm1::spgemClick},
-        {details, &TForm1::detailsClick},
-        {spb3, &TForm1::spb3Click},
-        {SpeedButton2, &TForm1::SpeedButton2Click},
-        {sb3, &TForm1::sb3Click},
-        {Edit4, &TForm1::Edit4Click},
-        {fromFile, &TForm1::fromFileClick},
-        {SpeedButton7, &TForm1::SpeedButton7Click},
-        {use, &TForm1::useClick},
-        {undo, &TForm1::undoClick},
-        {saveGame, &TForm1::saveGameClick},
-        {restoreGame, &TForm1::restoreGameClick},
-        {add, &TForm1::addClick},
-        {undo2, &TForm1::undoClick},
+        {opn, &TForm1::opnClick},           {selog, &TForm1::selogClick},
+        {Image1, &TForm1::Image1Click},     {Spb6, &TForm1::Spb6Click},
+        {gametype, &TForm1::gametypeClick}, {Label7, &TForm1::Label7Click},
+        {spgem, &TForm1::spgemClick},       {details, &TForm1::detailsClick},
+        {spb3, &TForm1::spb3Click},         {SpeedButton2, &TForm1::SpeedButton2Click},
+        {sb3, &TForm1::sb3Click},           {Edit4, &TForm1::Edit4Click},
+        {fromFile, &TForm1::fromFileClick}, {SpeedButton7, &TForm1::SpeedButton7Click},
+        {use, &TForm1::useClick},           {undo, &TForm1::undoClick},
+        {saveGame, &TForm1::saveGameClick}, {restoreGame, &TForm1::restoreGameClick},
+        {add, &TForm1::addClick},           {undo2, &TForm1::undoClick},
     };
     for (const auto& [button, handler] : clicks) {
         connect(button, &QToolButton::clicked, this, handler);
@@ -290,9 +280,8 @@ QWidget* TForm1::createEditPanel()
     undo = speedButton(this, "undo", "UNDO", "Undo the latest change");
     tight = new QCheckBox("Tight packing?", this);
     tight->setObjectName("tight");
-    connect(tight, &QCheckBox::toggled, this, [this](bool checked) {
-        tight->setToolTip(checked ? "Use tight packing" : "Use light packing");
-    });
+    connect(tight, &QCheckBox::toggled, this,
+            [this](bool checked) { tight->setToolTip(checked ? "Use tight packing" : "Use light packing"); });
     Image4 = new PictureBox(this, "Image4", QSize(128, 128));
     source = label(this, "source", "SOURCE");
     source->setWordWrap(true);

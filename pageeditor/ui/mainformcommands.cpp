@@ -57,9 +57,10 @@ void TForm1::refreshControls()
     Spb6->setVisible(shown && !experts_);
     imglbx->setVisible(shown || loading_);
     imglbx->setContextMenuPolicy(shown ? Qt::ActionsContextMenu : Qt::NoContextMenu);
-    for (QWidget* widget : {static_cast<QWidget*>(selog), static_cast<QWidget*>(gametype), static_cast<QWidget*>(Image1),
-                            static_cast<QWidget*>(toolRow), static_cast<QWidget*>(Panel5),
-                            static_cast<QWidget*>(Panel6), static_cast<QWidget*>(Panel8)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(selog), static_cast<QWidget*>(gametype), static_cast<QWidget*>(Image1),
+          static_cast<QWidget*>(toolRow), static_cast<QWidget*>(Panel5), static_cast<QWidget*>(Panel6),
+          static_cast<QWidget*>(Panel8)}) {
         widget->setEnabled(!loading_);
     }
     if (!shown) {
@@ -118,11 +119,13 @@ void TForm1::fromFileClick()
             const auto imported = importSound(*chosen, workFolder_, services_.dialogs);
             if (imported) {
                 Image4->setToolTip(QString::fromStdString(imported->durationLabel));
-                showImportPreview(toQImage(drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
-                                                        WaveformSize::EditPreview, waveformImported, services_.random)));
+                showImportPreview(
+                    toQImage(drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
+                                          WaveformSize::EditPreview, waveformImported, services_.random)));
             }
         } else {
-            const ImportedPicture imported = importer_.import(loadPicture(*chosen), file_->side, palette_, services_.dialogs);
+            const ImportedPicture imported =
+                importer_.import(loadPicture(*chosen), file_->side, palette_, services_.dialogs);
             importPicture_ = imported.picture;
             importPreview_ = editPreview(imported.picture, palette_);
             showImportPreview(toQImage(importPreview_));
@@ -143,8 +146,9 @@ void TForm1::SpeedButton7Click()
         if (item->kind == ItemKind::Sound) {
             const auto imported = importSound(exchange_.sound(), workFolder_, services_.dialogs);
             if (imported) {
-                showImportPreview(toQImage(drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
-                                                        WaveformSize::EditPreview, waveformImported, services_.random)));
+                showImportPreview(
+                    toQImage(drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
+                                          WaveformSize::EditPreview, waveformImported, services_.random)));
             }
         } else {
             const ImportedPicture imported =
@@ -250,7 +254,8 @@ void TForm1::addClick()
         std::optional<IndexedImage> picture;
         if (item->kind != ItemKind::Sound) {
             const char* name = item->kind == ItemKind::Wall ? "newwal.bmp" : "newspr.bmp";
-            picture = importer_.import(loadPicture(workFolder_ / name), file_->side, palette_, services_.dialogs).picture;
+            picture =
+                importer_.import(loadPicture(workFolder_ / name), file_->side, palette_, services_.dialogs).picture;
             request.picture = &*picture;
         }
         const AddOutcome outcome = addItems(document_, *file_, request, services_.dialogs);

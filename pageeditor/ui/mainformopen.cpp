@@ -117,9 +117,9 @@ std::filesystem::path TForm1::chooseDescriptions(const std::filesystem::path& ga
         return {};
     }
     const bool version10 = PageDocument::isVersion10(gameFile);
-    const char* name = version10                                       ? "wolfenstein10.txt"
+    const char* name = version10                                    ? "wolfenstein10.txt"
                        : lowerCase(extensionOf(gameFile)) == ".sod" ? "spear.txt"
-                                                                       : "wolfenstein.txt";
+                                                                    : "wolfenstein.txt";
     descriptionsDialog.initialFolder = workFolder_ / "SELUNTA";
     descriptionsDialog.fileName = name;
     const auto answer = services_.dialogs.openFile(descriptionsDialog);
@@ -250,7 +250,8 @@ void TForm1::writeExchangeFiles()
 {
     const ListItem& item = *currentItem();
     if (editMode_) {
-        exchange_.writeSound(item.kind == ItemKind::Sound ? file_->soundBytes(item.number) : file_->chunk(item.pointer));
+        exchange_.writeSound(item.kind == ItemKind::Sound ? file_->soundBytes(item.number)
+                                                          : file_->chunk(item.pointer));
     } else if (item.kind == ItemKind::Sound) {
         exchange_.writeSound(file_->soundBytes(item.number));
     } else if (view_.picture.width > 0) {
