@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/random.h"
 #include "common/ui/desktop.h"
+#include "common/ui/pcmplayer.h"
 #include "common/ui/programmain.h"
 #include "common/ui/qtdialogs.h"
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     wolf::QtDesktop desktop;
     const wolf::SystemClock clock;
     wolf::SeededRandom random(std::random_device{}());
-    wolf::page::TForm1 form(wolf::programWorkFolder(), {dialogs, desktop, clock, random});
+    const std::unique_ptr<wolf::PcmPlayer> player = wolf::makeDevicePlayer();
+    wolf::page::TForm1 form(wolf::programWorkFolder(), {dialogs, desktop, clock, random, *player});
     dialogs.setParent(&form);
     if (options.openFile) {
         form.setProposedFile(*options.openFile);

@@ -177,6 +177,10 @@ void TForm1::createControls()
     right->addWidget(createToolRow());
     right->addWidget(Image2);
     right->addLayout(row({Label2, Label1, Label6}));
+    Sb2 = speedButton(this, "Sb2", "Play", "Play sound");
+    Sb4 = speedButton(this, "Sb4", "Mute", "Mute sound");
+    Panel1 = panel(this, "Panel1", row({Sb2, Sb4}));
+    right->addWidget(Panel1);
     right->addWidget(createDetailsPanel());
     right->addWidget(createEditPanel());
     right->addWidget(createExpertPanel());
@@ -196,12 +200,15 @@ void TForm1::createControls()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(250);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(20);
     Timer3 = new QTimer(this);
     Timer3->setInterval(200);
     Form2 = new LogWindow(services_.dialogs, this);
     document_.log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
     connect(imglbx, &QListWidget::itemSelectionChanged, this, &TForm1::imglbxClick);
     connect(selectAll, &QAction::triggered, this, &TForm1::SelectAllClick);
@@ -222,6 +229,9 @@ void TForm1::createControls()
         {use, &TForm1::useClick},           {undo, &TForm1::undoClick},
         {saveGame, &TForm1::saveGameClick}, {restoreGame, &TForm1::restoreGameClick},
         {add, &TForm1::addClick},           {undo2, &TForm1::undoClick},
+        {Sb2, &TForm1::Sb2Click},
+        {Sb4, &TForm1::Sb4Click},
+        {playImport, &TForm1::playImportClick},
     };
     for (const auto& [button, handler] : clicks) {
         connect(button, &QToolButton::clicked, this, handler);
@@ -283,11 +293,12 @@ QWidget* TForm1::createEditPanel()
     connect(tight, &QCheckBox::toggled, this,
             [this](bool checked) { tight->setToolTip(checked ? "Use tight packing" : "Use light packing"); });
     Image4 = new PictureBox(this, "Image4", QSize(128, 128));
+    playImport = speedButton(this, "playImport", "Play", "Play the imported sound");
     source = label(this, "source", "SOURCE");
     source->setWordWrap(true);
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(2);
-    for (QWidget* widget : std::initializer_list<QWidget*>{fromFile, SpeedButton7, use, undo, tight}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{fromFile, SpeedButton7, use, undo, tight, playImport}) {
         buttons->addWidget(widget);
     }
     buttons->addStretch();

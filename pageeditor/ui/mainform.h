@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 
 class QCheckBox;
 class QLabel;
@@ -32,6 +33,7 @@ namespace wolf {
 class Clock;
 class Desktop;
 class ImageListBox;
+class PcmPlayer;
 class LogWindow;
 class RandomSource;
 } // namespace wolf
@@ -47,6 +49,7 @@ struct Services {
     Desktop& desktop;
     const Clock& clock;
     RandomSource& random;
+    PcmPlayer& player;
 };
 
 // SELUNTA's main window: the walls, sprites and sounds of the opened page
@@ -97,7 +100,11 @@ public slots:
     void Image1Click();
     void selogClick();
     void Timer1Timer();
+    void Timer2Timer();
     void Timer3Timer();
+    void Sb2Click();
+    void Sb4Click();
+    void playImportClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -134,6 +141,8 @@ private:
     void showDetails();
     void writeExchangeFiles();
     void showImportPreview(const QImage& preview);
+    void play(std::span<const std::uint8_t> samples, std::int64_t length);
+    void stopPlaying();
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -168,6 +177,8 @@ private:
     bool experts_ = false;
     bool spear_ = false;
     int startTicks_ = 0;
+    std::uint64_t playStart_ = 0;
+    double playSpeed_ = 0; // marker pixels per millisecond
     std::function<void(int)> loadObserver_;
 
     FileDialogOptions od1;
@@ -205,6 +216,9 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label6 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QToolButton* Sb2 = nullptr;
+    QToolButton* Sb4 = nullptr;
     QWidget* Panel4 = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     QLineEdit* Edit2 = nullptr;
@@ -217,6 +231,7 @@ private:
     QToolButton* undo = nullptr;
     QCheckBox* tight = nullptr;
     PictureBox* Image4 = nullptr;
+    QToolButton* playImport = nullptr;
     QLabel* source = nullptr;
     QWidget* Panel6 = nullptr;
     QToolButton* saveGame = nullptr;
@@ -227,6 +242,7 @@ private:
     QLabel* addLabel = nullptr;
     QToolButton* undo2 = nullptr;
     QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
     QTimer* Timer3 = nullptr;
     LogWindow* Form2 = nullptr;
 };

@@ -76,6 +76,12 @@ void TForm1::refreshControls()
     saveGame->setEnabled(document_.changeCount() > 0);
     restoreGame->setEnabled(document_.backupExists());
     add->setEnabled(item != nullptr);
+    const bool sound = item && item->kind == ItemKind::Sound;
+    Panel1->setVisible(shown && sound);
+    playImport->setVisible(sound && fileExists(workFolder_ / "sound.wav"));
+    for (QWidget* widget : {static_cast<QWidget*>(spe1), static_cast<QWidget*>(Label8)}) {
+        widget->setVisible(item && !sound);
+    }
     source->setText(importSource_.file.empty() ? "SOURCE"
                                                : QString::fromStdString(importSource_.item + " " + importSource_.file));
 }

@@ -12,6 +12,7 @@
 #include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/scripteddialogs.h"
+#include "support/scriptedplayer.h"
 #include "support/tempfolder.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ protected:
         settings.setLine(2, descriptions);
         settings.setLine(3, "definitions");
         settings.save(work / "wt.ini");
-        form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random});
+        form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random, player});
     }
 
     void startAndOpen()
@@ -125,6 +126,7 @@ protected:
     test::RecordingDesktop desktop;
     test::FixedClock clock;
     test::ScriptedRandom random{{}};
+    test::ScriptedPlayer player;
     std::filesystem::path gameFile;
     std::unique_ptr<TForm1> form;
 };
@@ -332,6 +334,38 @@ TEST_F(PageWindow, AddsTwoWallsASpriteAndASoundBehindTheExpertsWarning)
     EXPECT_EQ(form->document().changeCount(), 1);
     EXPECT_EQ(logEntries().back(), "   Added a new sprite");
     EXPECT_EQ(engineWall(readFile(work / "vswap0"), 3), Bytes(4096, 4));
+}
+
+TEST_F(PageWindow, PlaysTheSoundWithTheMarkerRunningByTheClock)
+{
+    startAndOpen();
+    select(0);
+    EXPECT_TRUE(control<QWidget>("Panel1")->isHidden());
+    select(5);
+    EXPECT_FALSE(control<QWidget>("Panel1")->isHidden());
+    auto* preview = control<PictureBox>("Image2");
+    click("Sb2");
+    ASSERT_EQ(player.plays, 1);
+    EXPECT_EQ(player.lastSound->sampleRate(), 6896);
+    EXPECT_EQ(player.lastSound->bytes(), QByteArray(6896, 100));
+    EXPECT_EQ(preview->marker()->x(), 4);
+    // One second of sound crosses the 384 pixels in 1000 ms.
+    clock.advance(std::chrono::milliseconds(500));
+    form->Timer2Timer();
+    EXPECT_EQ(preview->marker()->x(), 196);
+    clock.advance(std::chrono::milliseconds(500));
+    form->Timer2Timer();
+    EXPECT_FALSE(preview->marker());
+
+    click("Sb2");
+    click("Sb4");
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(preview->marker());
+
+    player.hasDevice = false;
+    click("Sb2");
+    EXPECT_EQ(control<QToolButton>("Sb2")->text(), "No audio output");
+    EXPECT_FALSE(control<QToolButton>("Sb2")->isEnabled());
 }
 
 } // namespace wolf::page
