@@ -7,6 +7,15 @@
 
 namespace wolf::page {
 
+namespace {
+
+std::filesystem::path gameNameFile(const std::filesystem::path& workFolder)
+{
+    return workFolder / "vuffil.txt";
+}
+
+} // namespace
+
 std::filesystem::path paletteWallCopy(const std::filesystem::path& workFolder)
 {
     return workFolder / "vuffil";
@@ -24,6 +33,7 @@ void insertPaletteWall(const std::filesystem::path& gameFile, const std::filesys
     }
     // The copy comes first, so the game file can always be put back.
     copyFileAtomic(gameFile, paletteWallCopy(workFolder));
+    writeLinesAtomic(gameNameFile(workFolder), {gameFile.string()});
     for (int k = 0; k < 16 * t; ++k) {
         const auto column = static_cast<std::size_t>(first + static_cast<std::int64_t>(k) * side);
         for (int m = 0; m < 16 * t; ++m) {
@@ -33,15 +43,45 @@ void insertPaletteWall(const std::filesystem::path& gameFile, const std::filesys
     writeFileAtomic(gameFile, data);
 }
 
-bool restorePaletteWallCopy(const std::filesystem::path& gameFile, const std::filesystem::path& workFolder)
+std::optional<std::filesystem::path> paletteWallGame(const std::filesystem::path& workFolder)
 {
-    const std::filesystem::path copy = paletteWallCopy(workFolder);
-    if (!fileExists(copy)) {
+    if (!fileExists(paletteWallCopy(workFolder)) || !fileExists(gameNameFile(workFolder))) {
+        return std::nullopt;
+    }
+    const std::string name = firstLine(gameNameFile(workFolder));
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(name);
+}
+
+bool restorePaletteWallCopy(const std::filesystem::path& workFolder)
+{
+    const auto gameFile = paletteWallGame(workFolder);
+    if (!gameFile) {
         return false;
     }
-    copyFileAtomic(copy, gameFile);
-    removeFileQuietly(copy);
+    copyFileAtomic(paletteWallCopy(workFolder), *gameFile);
+    removeFileQuietly(paletteWallCopy(workFolder));
+    removeFileQuietly(gameNameFile(workFolder));
     return true;
+}
+
+RgbImage paletteGrid(const Palette& palette)
+{
+    constexpr int side = 161;
+    RgbImage grid(side, side);
+    std::fill(grid.pixels.begin(), grid.pixels.end(), Rgb{128, 128, 128});
+    for (int entry = 0; entry < Palette::size; ++entry) {
+        const int left = 10 * (entry % 16) + 1;
+        const int top = 10 * (entry / 16) + 1;
+        for (int y = top; y < top + 9; ++y) {
+            for (int x = left; x < left + 9; ++x) {
+                grid.set(x, y, palette[entry]);
+            }
+        }
+    }
+    return grid;
 }
 
 } // namespace wolf::page

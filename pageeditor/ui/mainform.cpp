@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "palettetool.h"
 #include "picturebox.h"
 
 #include "pageeditor/items/palettewall.h"
@@ -205,6 +206,7 @@ void TForm1::createControls()
     Timer3 = new QTimer(this);
     Timer3->setInterval(200);
     Form2 = new LogWindow(services_.dialogs, this);
+    Form3 = new TForm3(workFolder_, services_.dialogs, services_.desktop, document_.log(), this);
     document_.log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -219,16 +221,27 @@ void TForm1::createControls()
     connect(spe1, &QSpinBox::valueChanged, this, &TForm1::spe1Change);
     connect(addCount, &QSpinBox::valueChanged, this, &TForm1::addCountChange);
     const std::pair<QToolButton*, void (TForm1::*)()> clicks[] = {
-        {opn, &TForm1::opnClick},           {selog, &TForm1::selogClick},
-        {Image1, &TForm1::Image1Click},     {Spb6, &TForm1::Spb6Click},
-        {gametype, &TForm1::gametypeClick}, {Label7, &TForm1::Label7Click},
-        {spgem, &TForm1::spgemClick},       {details, &TForm1::detailsClick},
-        {spb3, &TForm1::spb3Click},         {SpeedButton2, &TForm1::SpeedButton2Click},
-        {sb3, &TForm1::sb3Click},           {Edit4, &TForm1::Edit4Click},
-        {fromFile, &TForm1::fromFileClick}, {SpeedButton7, &TForm1::SpeedButton7Click},
-        {use, &TForm1::useClick},           {undo, &TForm1::undoClick},
-        {saveGame, &TForm1::saveGameClick}, {restoreGame, &TForm1::restoreGameClick},
-        {add, &TForm1::addClick},           {undo2, &TForm1::undoClick},
+        {opn, &TForm1::opnClick},
+        {spbt3, &TForm1::spbt3Click},
+        {selog, &TForm1::selogClick},
+        {Image1, &TForm1::Image1Click},
+        {Spb6, &TForm1::Spb6Click},
+        {gametype, &TForm1::gametypeClick},
+        {Label7, &TForm1::Label7Click},
+        {spgem, &TForm1::spgemClick},
+        {details, &TForm1::detailsClick},
+        {spb3, &TForm1::spb3Click},
+        {SpeedButton2, &TForm1::SpeedButton2Click},
+        {sb3, &TForm1::sb3Click},
+        {Edit4, &TForm1::Edit4Click},
+        {fromFile, &TForm1::fromFileClick},
+        {SpeedButton7, &TForm1::SpeedButton7Click},
+        {use, &TForm1::useClick},
+        {undo, &TForm1::undoClick},
+        {saveGame, &TForm1::saveGameClick},
+        {restoreGame, &TForm1::restoreGameClick},
+        {add, &TForm1::addClick},
+        {undo2, &TForm1::undoClick},
         {Sb2, &TForm1::Sb2Click},
         {Sb4, &TForm1::Sb4Click},
         {playImport, &TForm1::playImportClick},
@@ -380,6 +393,13 @@ void TForm1::FormCreate()
         }
         palette_ = readPaletteFile(workFolder_ / "palettes" / "wolfenstein.pal");
     });
+    // A palette wall left in a game by a run that ended without closing.
+    if (const auto walled = paletteWallGame(workFolder_)) {
+        if (services_.dialogs.confirm("A palette wall of an earlier run is still in " + walled->string()
+                                      + ". Restore the game file as it was?")) {
+            guarded([this] { (void)restorePaletteWallCopy(workFolder_); });
+        }
+    }
     Timer3->start();
     Panel8->hide();
     Panel4->hide();
@@ -436,9 +456,10 @@ bool TForm1::FormCloseQuery()
 void TForm1::FormClose()
 {
     const std::filesystem::path gameFile = document_.gameFile();
+    Form3->close();
     guarded([&] {
+        (void)restorePaletteWallCopy(workFolder_);
         if (!gameFile.empty()) {
-            (void)restorePaletteWallCopy(gameFile, workFolder_);
             SharedSettings settings = settingsToWrite(settingsAtStart_, EditorId::Selunta, gameFile);
             settings.setLine(2, descriptionsFile_.string());
             settings.setLine(4, paletteFile_.string());

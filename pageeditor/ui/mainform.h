@@ -41,6 +41,7 @@ class RandomSource;
 namespace wolf::page {
 
 class PictureBox;
+class TForm3;
 
 // The outside world of the window: dialogs, the desktop's programs, the clock
 // and the random numbers the waveforms start from.
@@ -68,6 +69,7 @@ public:
     const ItemList& items() const { return list_; }
     const Palette& currentPalette() const { return palette_; }
     bool loading() const { return loading_; }
+    TForm3* paletteTool() const { return Form3; }
     // Called while a load reads the list, after the window handled its events.
     void setLoadObserver(std::function<void(int percent)> observer) { loadObserver_ = std::move(observer); }
 
@@ -100,6 +102,7 @@ public slots:
     void Image1Click();
     void selogClick();
     void Timer1Timer();
+    void spbt3Click();
     void Timer2Timer();
     void Timer3Timer();
     void Sb2Click();
@@ -245,6 +248,7 @@ private:
     QTimer* Timer2 = nullptr;
     QTimer* Timer3 = nullptr;
     LogWindow* Form2 = nullptr;
+    TForm3* Form3 = nullptr;
 };
 
 } // namespace wolf::page

@@ -2,6 +2,7 @@
 // controls, calls the core and refreshes the controls.
 #include "mainform.h"
 
+#include "palettetool.h"
 #include "picturebox.h"
 
 #include "pageeditor/items/additems.h"
@@ -76,6 +77,8 @@ void TForm1::refreshControls()
     saveGame->setEnabled(document_.changeCount() > 0);
     restoreGame->setEnabled(document_.backupExists());
     add->setEnabled(item != nullptr);
+    Form3->setUnsavedChanges(document_.changeCount() > 0);
+    Form3->setSelectedItem(item ? std::optional<SelectedItem>({item->kind, item->pointer, view_.start}) : std::nullopt);
     const bool sound = item && item->kind == ItemKind::Sound;
     Panel1->setVisible(shown && sound);
     playImport->setVisible(sound && fileExists(workFolder_ / "sound.wav"));
@@ -84,6 +87,14 @@ void TForm1::refreshControls()
     }
     source->setText(importSource_.file.empty() ? "SOURCE"
                                                : QString::fromStdString(importSource_.item + " " + importSource_.file));
+}
+
+void TForm1::spbt3Click()
+{
+    // Palette tool
+    Form3->setGameFile(document_.gameFile(), file_ ? file_->side : 64);
+    Form3->setUnsavedChanges(document_.changeCount() > 0);
+    Form3->showTool();
 }
 
 void TForm1::Timer1Timer()

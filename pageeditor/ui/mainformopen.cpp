@@ -2,6 +2,7 @@
 // read with progress, the selection and the preview.
 #include "mainform.h"
 
+#include "palettetool.h"
 #include "picturebox.h"
 
 #include "pageeditor/items/additems.h"
@@ -76,6 +77,7 @@ void TForm1::opnClick()
             dialog->initialFolder = chosen->parent_path();
         }
         Timer1->start();
+        Form3->setGameFile(*chosen, checked.side);
         current_ = -1;
         editMode_ = false;
         if (!readList()) {

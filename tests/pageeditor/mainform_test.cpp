@@ -1,6 +1,7 @@
 #include "pageeditor/pagefile/pagebuilder.h"
 #include "pageeditor/pagefile/spriteencoder.h"
 #include "pageeditor/ui/mainform.h"
+#include "pageeditor/ui/palettetool.h"
 #include "pageeditor/ui/picturebox.h"
 
 #include "common/bmpfile.h"
@@ -298,6 +299,7 @@ TEST_F(PageWindow, PendingChangesAreAskedAboutBeforeOpeningAndClosing)
     // A palette wall left in the game goes back on close.
     const Bytes before = readFile(gameFile);
     work.write("vuffil", before);
+    work.writeText("vuffil.txt", gameFile.string() + "\r\n");
     writeFileAtomic(gameFile, Bytes(before.size(), 0));
     dialogs.expectConfirm("Close without saving?", true);
     QCloseEvent close;
@@ -366,6 +368,72 @@ TEST_F(PageWindow, PlaysTheSoundWithTheMarkerRunningByTheClock)
     click("Sb2");
     EXPECT_EQ(control<QToolButton>("Sb2")->text(), "No audio output");
     EXPECT_FALSE(control<QToolButton>("Sb2")->isEnabled());
+}
+
+TEST_F(PageWindow, PaletteToolPicksColoursAndPutsTheGameBackAfterItsPaletteWall)
+{
+    startAndOpen();
+    const Bytes original = readFile(gameFile);
+    click("spbt3");
+    TForm3* tool = form->paletteTool();
+    ASSERT_TRUE(tool->isVisible());
+    EXPECT_EQ(tool->windowTitle(), "     Palette tool");
+    tool->setScreenColour([] { return Rgb{13, 20, 30}; });
+    tool->capture();
+    EXPECT_EQ(tool->builtPalette()[0], (Rgb{13, 20, 30}));
+    EXPECT_EQ(tool->currentEntry(), 1);
+    auto* multiples = tool->findChild<QToolButton*>("sb4");
+    ASSERT_TRUE(multiples->isEnabled());
+    multiples->click();
+    EXPECT_EQ(tool->builtPalette()[0], (Rgb{12, 20, 28}));
+
+    const auto act = work / "mod.act";
+    dialogs.expectSave(act);
+    tool->findChild<QToolButton*>("spb3")->click();
+    EXPECT_EQ(readFile(act).size(), 768u);
+    EXPECT_EQ(logEntries().back(), "   Saved palette " + act.string());
+
+    auto* insert = tool->findChild<QToolButton*>("spb1");
+    select(4);
+    dialogs.expectInfo("The palette wall replaces a wall: please select a wall first.");
+    insert->click();
+    select(1);
+    dialogs.expectConfirm("INSERT PALETTEWALL?", true).expectInfo("Start the mod and find a palettewall");
+    insert->click();
+    EXPECT_TRUE(dialogs.done());
+    const Bytes walled = engineWall(readFile(gameFile), 1);
+    EXPECT_EQ(walled[24 * 64 + 24], 0);
+    EXPECT_EQ(walled[39 * 64 + 39], 255);
+    EXPECT_EQ(walled[0], 2);
+    EXPECT_TRUE(fileExists(work / "vuffil"));
+
+    dialogs.expectInfo("The mod will be restored");
+    tool->close();
+    EXPECT_EQ(readFile(gameFile), original);
+    EXPECT_FALSE(fileExists(work / "vuffil"));
+
+    // Unsaved changes may have moved the wall in the work copy.
+    replaceWithPicture(0, 9);
+    select(1);
+    click("spbt3");
+    dialogs.expectInfo("The selected wall does not lie at the same place in the game file until the changes are "
+                       "saved: please save or undo them first.");
+    insert->click();
+    EXPECT_EQ(readFile(gameFile), original);
+}
+
+TEST_F(PageWindow, APaletteWallLeftByACrashIsPutBackAtStartWhenTheUserAgrees)
+{
+    const Bytes original = readFile(gameFile);
+    work.write("vuffil", original);
+    work.writeText("vuffil.txt", gameFile.string() + "\r\n");
+    writeFileAtomic(gameFile, Bytes(original.size(), 0));
+    dialogs.expectConfirm("A palette wall of an earlier run is still in " + gameFile.string()
+                              + ". Restore the game file as it was?",
+                          true);
+    start();
+    EXPECT_EQ(readFile(gameFile), original);
+    EXPECT_FALSE(fileExists(work / "vuffil"));
 }
 
 } // namespace wolf::page

@@ -63,10 +63,24 @@ TEST(PaletteWall, ShowsEveryIndexAndGoesBackFromItsCopy)
     EXPECT_EQ(walled[1000 + 24 * 64 + 23], 7);
     EXPECT_EQ(readFile(paletteWallCopy(work.path())), original);
 
-    EXPECT_TRUE(restorePaletteWallCopy(game, work.path()));
+    EXPECT_EQ(paletteWallGame(work.path()), game);
+    EXPECT_TRUE(restorePaletteWallCopy(work.path()));
     EXPECT_EQ(readFile(game), original);
     EXPECT_FALSE(fileExists(paletteWallCopy(work.path())));
-    EXPECT_FALSE(restorePaletteWallCopy(game, work.path()));
+    EXPECT_FALSE(restorePaletteWallCopy(work.path()));
+}
+
+TEST(PaletteWall, TwiceTheSideGivesTwoByTwoBlocks)
+{
+    test::TempFolder work;
+    const auto game = work.write("VSWAP.WL6", Bytes(128 * 128, 7));
+    insertPaletteWall(game, work.path(), 0, 128);
+    const Bytes walled = readFile(game);
+    EXPECT_EQ(walled[48 * 128 + 48], 0);
+    EXPECT_EQ(walled[49 * 128 + 49], 0);
+    EXPECT_EQ(walled[50 * 128 + 48], 1);
+    EXPECT_EQ(walled[79 * 128 + 79], 255);
+    EXPECT_EQ(walled[80 * 128 + 79], 7);
 }
 
 } // namespace wolf::page
