@@ -170,14 +170,14 @@ void TForm1::createControls()
     strip->addStretch();
 
     Image2 = new PictureBox(this, "Image2", QSize(384, 384));
-    Label1 = label(this, "Label1", "");
     Label2 = label(this, "Label2", "Pointer");
     Label6 = label(this, "Label6", "");
     auto* right = new QVBoxLayout;
     right->setSpacing(3);
     right->addWidget(createToolRow());
     right->addWidget(Image2);
-    right->addLayout(row({Label2, Label1, Label6}));
+    right->addLayout(row({Label2, Label6}));
+    right->addWidget(createAnimationPanel());
     Sb2 = speedButton(this, "Sb2", "Play", "Play sound");
     Sb4 = speedButton(this, "Sb4", "Mute", "Mute sound");
     Panel1 = panel(this, "Panel1", row({Sb2, Sb4}));

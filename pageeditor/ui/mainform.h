@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pageeditor/items/animation.h"
 #include "pageeditor/items/descriptions.h"
 #include "pageeditor/items/itemlist.h"
 #include "pageeditor/items/itemview.h"
@@ -103,6 +104,11 @@ public slots:
     void selogClick();
     void Timer1Timer();
     void spbt3Click();
+    void AnimateClick();
+    void backClick();
+    void forwardClick();
+    void patternClick(int frames, int step);
+    void se1Change(int rate);
     void Timer2Timer();
     void Timer3Timer();
     void Sb2Click();
@@ -146,6 +152,8 @@ private:
     void showImportPreview(const QImage& preview);
     void play(std::span<const std::uint8_t> samples, std::int64_t length);
     void stopPlaying();
+    QWidget* createAnimationPanel();
+    void showPointer(int pointer);
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -161,6 +169,7 @@ private:
     std::optional<PageFile> file_;
     ItemList list_;
     ItemView view_;
+    Animation animation_;
     int current_ = -1;
 
     PictureImporter importer_;
@@ -219,6 +228,14 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label6 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QToolButton* Animate = nullptr;
+    QToolButton* back = nullptr;
+    QToolButton* forward = nullptr;
+    QToolButton* pacmen = nullptr;
+    QToolButton* superguards = nullptr;
+    QToolButton* guards = nullptr;
+    QSpinBox* se1 = nullptr;
     QWidget* Panel1 = nullptr;
     QToolButton* Sb2 = nullptr;
     QToolButton* Sb4 = nullptr;

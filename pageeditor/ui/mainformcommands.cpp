@@ -82,9 +82,12 @@ void TForm1::refreshControls()
     const bool sound = item && item->kind == ItemKind::Sound;
     Panel1->setVisible(shown && sound);
     playImport->setVisible(sound && fileExists(workFolder_ / "sound.wav"));
-    for (QWidget* widget : {static_cast<QWidget*>(spe1), static_cast<QWidget*>(Label8)}) {
-        widget->setVisible(item && !sound);
+    for (QWidget* widget : {static_cast<QWidget*>(spe1), static_cast<QWidget*>(Label8), Panel2}) {
+        widget->setVisible(shown && item && !sound);
     }
+    setCaptionColour(Animate, animation_.running() ? Qt::red : Qt::black);
+    back->setEnabled(!animation_.running());
+    forward->setEnabled(!animation_.running());
     source->setText(importSource_.file.empty() ? "SOURCE"
                                                : QString::fromStdString(importSource_.item + " " + importSource_.file));
 }
@@ -100,6 +103,9 @@ void TForm1::spbt3Click()
 void TForm1::Timer1Timer()
 {
     saveGame->setEnabled(document_.changeCount() > 0);
+    if (animation_.running()) {
+        showPointer(animation_.tick());
+    }
 }
 
 void TForm1::sb3Click()

@@ -80,6 +80,8 @@ void TForm1::opnClick()
         Form3->setGameFile(*chosen, checked.side);
         current_ = -1;
         editMode_ = false;
+        animation_ = Animation();
+        guards->setChecked(true);
         if (!readList()) {
             return;
         }

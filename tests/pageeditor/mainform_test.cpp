@@ -338,6 +338,29 @@ TEST_F(PageWindow, AddsTwoWallsASpriteAndASoundBehindTheExpertsWarning)
     EXPECT_EQ(engineWall(readFile(work / "vswap0"), 3), Bytes(4096, 4));
 }
 
+TEST_F(PageWindow, AnimatesTheSelectedItemsOrEveryStepthPointerByTheTimer)
+{
+    startAndOpen();
+    select(0);
+    list()->item(2)->setSelected(true);
+    click("Animate");
+    EXPECT_FALSE(control<QToolButton>("forward")->isEnabled());
+    std::vector<QString> frames;
+    for (int tick = 0; tick < 3; ++tick) {
+        form->Timer1Timer();
+        frames.push_back(text("Label1"));
+    }
+    EXPECT_EQ(frames, (std::vector<QString>{"2", "0", "2"}));
+    click("Animate");
+
+    click("pacmen");
+    click("forward");
+    EXPECT_EQ(text("Label1"), "1");
+    click("back");
+    EXPECT_EQ(text("Label1"), "0");
+    control<QSpinBox>("se1")->setValue(10);
+}
+
 TEST_F(PageWindow, PlaysTheSoundWithTheMarkerRunningByTheClock)
 {
     startAndOpen();

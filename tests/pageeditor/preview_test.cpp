@@ -1,3 +1,4 @@
+#include "pageeditor/items/animation.h"
 #include "pageeditor/items/palettewall.h"
 #include "pageeditor/media/preview.h"
 
@@ -81,6 +82,25 @@ TEST(PaletteWall, TwiceTheSideGivesTwoByTwoBlocks)
     EXPECT_EQ(walled[50 * 128 + 48], 1);
     EXPECT_EQ(walled[79 * 128 + 79], 255);
     EXPECT_EQ(walled[80 * 128 + 79], 7);
+}
+
+} // namespace wolf::page
+
+namespace wolf::page {
+
+TEST(Animation, StepsThroughEveryStepthPointerOrTheSelectedItems)
+{
+    Animation animation;
+    animation.start(40, {40});
+    EXPECT_EQ((std::vector<int>{animation.tick(), animation.tick(), animation.tick(), animation.tick()}),
+              (std::vector<int>{48, 56, 64, 40}));
+    animation.setPattern(2, 1);
+    animation.start(40, {3, 9, 12});
+    EXPECT_EQ((std::vector<int>{animation.tick(), animation.tick(), animation.tick()}), (std::vector<int>{9, 12, 3}));
+    animation.stop();
+    EXPECT_EQ(animation.step(40, 1), 41);
+    EXPECT_EQ(animation.step(40, 1), 40);
+    EXPECT_EQ(animation.step(40, -1), 41);
 }
 
 } // namespace wolf::page
