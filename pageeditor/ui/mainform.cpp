@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "descriptionspanel.h"
 #include "palettetool.h"
 #include "picturebox.h"
 
@@ -141,8 +142,7 @@ void TForm1::createControls()
     gametype = speedButton(this, "gametype", "MISC", "Open descriptions");
     miscMenu = new QMenu(this);
     miscMenu->setObjectName("miscMenu");
-    QAction* definitions = miscMenu->addAction("Definitions");
-    definitions->setEnabled(false);
+    definitions = miscMenu->addAction("Definitions");
     QAction* gameDirectory = miscMenu->addAction("Open Game Directory");
     Label7 = speedButton(this, "Label7", " STOP ", "Stop loading");
     progress = new QProgressBar(this);
@@ -206,6 +206,7 @@ void TForm1::createControls()
     Timer3 = new QTimer(this);
     Timer3->setInterval(200);
     Form2 = new LogWindow(services_.dialogs, this);
+    Panel7 = new DescriptionsPanel(descriptions_, services_.dialogs, this);
     Form3 = new TForm3(workFolder_, services_.dialogs, services_.desktop, document_.log(), this);
     document_.log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
 
@@ -215,6 +216,11 @@ void TForm1::createControls()
     connect(imglbx, &QListWidget::itemSelectionChanged, this, &TForm1::imglbxClick);
     connect(selectAll, &QAction::triggered, this, &TForm1::SelectAllClick);
     connect(gameDirectory, &QAction::triggered, this, &TForm1::OpenGameDirectoryClick);
+    connect(definitions, &QAction::triggered, this, &TForm1::DefinitionsClick);
+    connect(Panel7, &DescriptionsPanel::edited, this, &TForm1::descriptionsEdited);
+    connect(Panel7, &DescriptionsPanel::fileChosen, this, &TForm1::descriptionsChosen);
+    connect(Panel7, &DescriptionsPanel::saved, this, &TForm1::descriptionsSaved);
+    connect(Panel7, &DescriptionsPanel::closed, this, &TForm1::refreshControls);
     connect(Image2, &PictureBox::pressed, this, &TForm1::Image2Click);
     connect(Image2, &PictureBox::moved, this, &TForm1::Image2MouseMove);
     connect(Image3, &PictureBox::moved, this, &TForm1::Image3MouseMove);
@@ -450,7 +456,8 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 bool TForm1::FormCloseQuery()
 {
-    return document_.changeCount() == 0 || services_.dialogs.confirm("Close without saving?");
+    // Edited descriptions not yet saved are unsaved work too.
+    return (document_.changeCount() == 0 && !Panel7->modified()) || services_.dialogs.confirm("Close without saving?");
 }
 
 void TForm1::FormClose()

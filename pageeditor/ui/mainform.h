@@ -19,6 +19,7 @@
 #include <optional>
 #include <span>
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,7 @@ class RandomSource;
 
 namespace wolf::page {
 
+class DescriptionsPanel;
 class PictureBox;
 class TForm3;
 
@@ -104,6 +106,10 @@ public slots:
     void selogClick();
     void Timer1Timer();
     void spbt3Click();
+    void DefinitionsClick();
+    void descriptionsEdited();
+    void descriptionsChosen(const std::filesystem::path& file);
+    void descriptionsSaved(const std::filesystem::path& file);
     void AnimateClick();
     void backClick();
     void forwardClick();
@@ -142,6 +148,8 @@ private:
     bool readList();
     void fillList();
     void mapDescriptions();
+    // The Spear flag and the level range follow the descriptions.
+    void applyDescriptions();
     void reloadKeepingSelection();
 
     const ListItem* currentItem() const;
@@ -208,6 +216,8 @@ private:
     QToolButton* Spb6 = nullptr;
     QToolButton* gametype = nullptr;
     QMenu* miscMenu = nullptr;
+    QAction* definitions = nullptr;
+    DescriptionsPanel* Panel7 = nullptr;
     QToolButton* Label7 = nullptr;
     QProgressBar* progress = nullptr;
     QWidget* toolRow = nullptr;

@@ -77,6 +77,7 @@ void TForm1::refreshControls()
     saveGame->setEnabled(document_.changeCount() > 0);
     restoreGame->setEnabled(document_.backupExists());
     add->setEnabled(item != nullptr);
+    definitions->setEnabled(shown);
     Form3->setUnsavedChanges(document_.changeCount() > 0);
     Form3->setSelectedItem(item ? std::optional<SelectedItem>({item->kind, item->pointer, view_.start}) : std::nullopt);
     const bool sound = item && item->kind == ItemKind::Sound;

@@ -2,6 +2,7 @@
 // read with progress, the selection and the preview.
 #include "mainform.h"
 
+#include "descriptionspanel.h"
 #include "palettetool.h"
 #include "picturebox.h"
 
@@ -85,13 +86,9 @@ void TForm1::opnClick()
         if (!readList()) {
             return;
         }
-        spear_ = descriptions_.spear();
-        {
-            const QSignalBlocker quiet(spe1);
-            spe1->setRange(spear_ ? firstSpearLevel : firstWolfLevel, spear_ ? lastSpearLevel : lastWolfLevel);
-            spe1->setValue(spe1->minimum());
-        }
-        Label8->setText(QString::fromStdString(levelLabel(spe1->value(), spear_)));
+        applyDescriptions();
+        Panel7->setModified(false);
+        Panel7->hide();
         setOpenedLook(true);
         if (!list_.items.empty()) {
             imglbx->setCurrentRow(0);
@@ -181,6 +178,59 @@ void TForm1::Label7Click()
     stop_ = true;
 }
 
+void TForm1::applyDescriptions()
+{
+    spear_ = descriptions_.spear();
+    {
+        const QSignalBlocker quiet(spe1);
+        spe1->setRange(spear_ ? firstSpearLevel : firstWolfLevel, spear_ ? lastSpearLevel : lastWolfLevel);
+        spe1->setValue(spe1->minimum());
+    }
+    Label8->setText(QString::fromStdString(levelLabel(spe1->value(), spear_)));
+    gametype->setToolTip(descriptionsFile_.empty() ? "Open descriptions" : toQString(descriptionsFile_.filename()));
+    mapDescriptions();
+    fillList();
+}
+
+void TForm1::DefinitionsClick()
+{
+    // Definitions
+    if (!file_) {
+        return;
+    }
+    Panel7->move(std::max(0, width() - Panel7->sizeHint().width() - 8), 40);
+    Panel7->open(descriptionsFile_, descriptions_.summary(map_));
+    if (const ListItem* item = currentItem(); item && !descriptions_.lines().empty()) {
+        Panel7->showLine(descriptions_.lineOf(*item, current_, map_));
+    }
+}
+
+void TForm1::descriptionsEdited()
+{
+    // Every list line follows each edit.
+    mapDescriptions();
+    fillList();
+    Panel7->refresh(descriptionsFile_, descriptions_.summary(map_));
+    guarded([this] { showItem(); });
+}
+
+void TForm1::descriptionsChosen(const std::filesystem::path& file)
+{
+    guarded([&] {
+        descriptions_ = Descriptions::read(file);
+        descriptionsFile_ = file;
+        applyDescriptions();
+        Panel7->setModified(false);
+        Panel7->open(descriptionsFile_, descriptions_.summary(map_));
+    });
+}
+
+void TForm1::descriptionsSaved(const std::filesystem::path& file)
+{
+    descriptionsFile_ = file;
+    descriptionsEdited();
+}
+
 void TForm1::mapDescriptions()
 {
     map_ = file_ ? descriptions_.map(*file_) : DescriptionMap{};
@@ -245,6 +295,9 @@ void TForm1::imglbxClick()
         showItem();
         writeExchangeFiles();
     });
+    if (!Panel7->isHidden() && !descriptions_.lines().empty()) {
+        Panel7->showLine(descriptions_.lineOf(list_.items[static_cast<std::size_t>(row)], row, map_));
+    }
     const ListItem& item = *currentItem();
     addLabel->setText(QString::fromStdString(addCountLabel(item.kind, addCount->value())));
     refreshControls();

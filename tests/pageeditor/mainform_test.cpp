@@ -1,5 +1,6 @@
 #include "pageeditor/pagefile/pagebuilder.h"
 #include "pageeditor/pagefile/spriteencoder.h"
+#include "pageeditor/ui/descriptionspanel.h"
 #include "pageeditor/ui/mainform.h"
 #include "pageeditor/ui/palettetool.h"
 #include "pageeditor/ui/picturebox.h"
@@ -359,6 +360,62 @@ TEST_F(PageWindow, AnimatesTheSelectedItemsOrEveryStepthPointerByTheTimer)
     click("back");
     EXPECT_EQ(text("Label1"), "0");
     control<QSpinBox>("se1")->setValue(10);
+}
+
+TEST_F(PageWindow, DescriptionsPanelEditsLinesAndEveryListLineFollows)
+{
+    const auto descriptionsFile = work.writeText(
+        "mod.txt", "Grey stone\r\nDoor                               D\r\nDemo sign                          O\r\n"
+                   "Guard: halt                        S\r\n");
+    start(descriptionsFile.string());
+    form->opnClick();
+    ASSERT_TRUE(dialogs.done());
+    const auto line = [&](int row) { return list()->item(row)->text().trimmed(); };
+    EXPECT_EQ(line(0), "wall      0  Grey stone");
+    EXPECT_EQ(line(2), "wall      2  Door");
+    EXPECT_EQ(line(4), "sprite    0  Demo sign");
+    EXPECT_EQ(line(5), "sound     0  Guard: halt");
+
+    form->DefinitionsClick();
+    auto* panel = control<DescriptionsPanel>("Panel7");
+    ASSERT_FALSE(panel->isHidden());
+    auto* lines = panel->findChild<QListWidget*>("LBox3");
+    auto* description = panel->findChild<QLineEdit*>("e1");
+    EXPECT_EQ(description->text(), "Grey stone");
+    select(4);
+    EXPECT_EQ(lines->currentRow(), 2);
+    EXPECT_EQ(panel->findChild<QLabel*>("Label14")->text(), "Line 3");
+
+    select(0);
+    description->setText("Mossy stone");
+    emit description->textEdited("Mossy stone");
+    panel->findChild<QToolButton*>("use1")->click();
+    EXPECT_EQ(line(0), "wall      0  Mossy stone");
+    EXPECT_EQ(line(1), "wall      1  Mossy stone");
+
+    panel->findChild<QToolButton*>("new")->click();
+    ASSERT_EQ(lines->count(), 5);
+    EXPECT_EQ(lines->item(1)->text(), "new line");
+    lines->setCurrentRow(1);
+    dialogs.expectConfirm("Deleting lines can mess up the descriptions file. Continue anyway?", true);
+    panel->findChild<QToolButton*>("delete")->click();
+    EXPECT_EQ(lines->count(), 4);
+    lines->setCurrentRow(1);
+    dialogs.expectError("This line can not be deleted");
+    panel->findChild<QToolButton*>("delete")->click();
+    EXPECT_EQ(lines->count(), 4);
+
+    const auto saved = work / "mine.txt";
+    dialogs.expectConfirm("Save the descriptions file?", true).expectSave(saved);
+    panel->findChild<QToolButton*>("save")->click();
+    EXPECT_EQ(readLines(saved).front(), "Mossy stone");
+    EXPECT_EQ(panel->findChild<QToolButton*>("spb1")->text(), "mine.txt");
+
+    panel->findChild<QToolButton*>("SpeedButton6")->click();
+    EXPECT_TRUE(panel->isHidden());
+    QCloseEvent close;
+    QApplication::sendEvent(form.get(), &close);
+    EXPECT_EQ(SharedSettings::load(work / "wt.ini").line(2), saved.string());
 }
 
 TEST_F(PageWindow, PlaysTheSoundWithTheMarkerRunningByTheClock)
