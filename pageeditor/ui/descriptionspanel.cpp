@@ -5,6 +5,7 @@
 #include "common/ui/speedbutton.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,6 +77,7 @@ DescriptionsPanel::DescriptionsPanel(Descriptions& descriptions, Dialogs& dialog
     e1->setObjectName("e1");
     e1->setToolTip("Description");
     e1->setMaxLength(31);
+    e1->setMinimumWidth(QFontMetrics(e1->font()).horizontalAdvance(QString(31, 'm')) / 2 + 60);
     e2 = new QLineEdit(Panel9);
     e2->setObjectName("e2");
     e2->setPlaceholderText("Click an item");
@@ -148,6 +150,7 @@ void DescriptionsPanel::open(const std::filesystem::path& file, const std::strin
     use1->setEnabled(false);
     refresh(file, summary);
     showLine(0);
+    resize(sizeHint());
     show();
     raise();
 }

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,7 +158,9 @@ void TForm1::createControls()
     imglbx->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* selectAll = new QAction("Select All", imglbx);
     imglbx->addAction(selectAll);
-    imglbx->setMinimumWidth(220);
+    // Item text, two blanks and 32 characters of description, never cut.
+    const int textWidth = QFontMetrics(imglbx->font()).horizontalAdvance(QString(46, 'M'));
+    imglbx->setMinimumWidth(textWidth + 32 + 40);
 
     Image3 = new PictureBox(this, "Image3", QSize(17, 470));
     Image3->setToolTip("Used pointers");
@@ -187,11 +190,15 @@ void TForm1::createControls()
     right->addWidget(createExpertPanel());
     right->addStretch();
 
+    rightColumn = new QWidget(this);
+    rightColumn->setObjectName("rightColumn");
+    right->setContentsMargins(0, 0, 0, 0);
+    rightColumn->setLayout(right);
     auto* body = new QHBoxLayout;
     body->setSpacing(4);
     body->addWidget(imglbx, 1);
     body->addLayout(strip);
-    body->addLayout(right);
+    body->addWidget(rightColumn);
 
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(4, 4, 4, 4);
@@ -355,6 +362,9 @@ QWidget* TForm1::createExpertPanel()
 void TForm1::FormCreate()
 {
     setWindowTitle("SELUNTA.u23 :  WALL IMAGES - SPRITES - DIGITAL SOUNDS + Palette Tool");
+    // The column beside the list keeps the width of all its panels, so the
+    // list does not jump when panels come and go.
+    rightColumn->setFixedWidth(rightColumn->sizeHint().width());
     layout()->activate();
     setMinimumSize(layout()->minimumSize().expandedTo(QSize(startWidth, startHeight)));
     resize(minimumSize());

@@ -221,6 +221,7 @@ private:
     QToolButton* Label7 = nullptr;
     QProgressBar* progress = nullptr;
     QWidget* toolRow = nullptr;
+    QWidget* rightColumn = nullptr;
     QToolButton* spgem = nullptr;
     QToolButton* details = nullptr;
     QToolButton* spb3 = nullptr;
