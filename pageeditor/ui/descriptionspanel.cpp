@@ -1,6 +1,7 @@
 #include "descriptionspanel.h"
 
 #include "common/error.h"
+#include "common/ui/controlrows.h"
 #include "common/ui/qpaths.h"
 #include "common/ui/speedbutton.h"
 
@@ -21,18 +22,6 @@
 namespace wolf::page {
 
 namespace {
-
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
-{
-    auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
-    for (QWidget* widget : widgets) {
-        layout->addWidget(widget);
-    }
-    layout->addStretch();
-    return layout;
-}
 
 QString latin1(const std::string& line)
 {
@@ -99,15 +88,15 @@ DescriptionsPanel::DescriptionsPanel(Descriptions& descriptions, Dialogs& dialog
     ra3->setObjectName("ra3");
     auto* editing = new QVBoxLayout(Panel9);
     editing->setContentsMargins(0, 0, 0, 0);
-    editing->addLayout(row({new QLabel("Select an item", Panel9), e1, spe2, Label11}));
-    editing->addLayout(row({new QLabel("Comment", Panel9), e2}));
-    editing->addLayout(row({use1, newBelow, newl, deleteLine, undo}));
-    editing->addLayout(row({new QLabel("Items", Panel9), ra1, ra2, ra3, new QLabel("from here:", Panel9)}));
+    editing->addLayout(controlRow({new QLabel("Select an item", Panel9), e1, spe2, Label11}));
+    editing->addLayout(controlRow({new QLabel("Comment", Panel9), e2}));
+    editing->addLayout(controlRow({use1, newBelow, newl, deleteLine, undo}));
+    editing->addLayout(controlRow({new QLabel("Items", Panel9), ra1, ra2, ra3, new QLabel("from here:", Panel9)}));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addLayout(row({Label9, SpeedButton6}));
-    layout->addLayout(row({spb1, save}));
+    layout->addLayout(controlRow({Label9, SpeedButton6}));
+    layout->addLayout(controlRow({spb1, save}));
     layout->addWidget(LBox3, 1);
     layout->addWidget(Label14);
     layout->addWidget(Panel9);

@@ -9,6 +9,7 @@
 
 #include "common/files.h"
 #include "common/palettefile.h"
+#include "common/ui/controlrows.h"
 #include "common/ui/handlerguard.h"
 #include "common/ui/imagelistbox.h"
 #include "common/ui/logwindow.h"
@@ -56,43 +57,12 @@ QLineEdit* readOut(QWidget* parent, const char* name, const QString& hint, int w
     return edit;
 }
 
-// A row of controls packed to the left.
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
-{
-    auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(3);
-    for (QWidget* widget : widgets) {
-        layout->addWidget(widget);
-    }
-    layout->addStretch();
-    return layout;
-}
-
 QWidget* panel(QWidget* parent, const char* name, QLayout* layout)
 {
     auto* result = new QWidget(parent);
     result->setObjectName(name);
     result->setLayout(layout);
     return result;
-}
-
-// The "About..." picture: the program's initial on a blue disc.
-QIcon aboutIcon()
-{
-    QPixmap picture(20, 20);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(40, 90, 170));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(1, 1, 18, 18);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, "?");
-    return QIcon(picture);
 }
 
 // The glyph of "New Palette": a few palette colours in a grid.
@@ -107,13 +77,6 @@ QIcon paletteIcon()
         painter.fillRect(1 + (i % 3) * 6, 1 + (i / 3) * 6, 6, 6, colours[i]);
     }
     return QIcon(picture);
-}
-
-void setCaptionColour(QToolButton* button, const QColor& colour)
-{
-    QPalette look = button->palette();
-    look.setColor(QPalette::ButtonText, colour);
-    button->setPalette(look);
 }
 
 } // namespace
@@ -138,7 +101,7 @@ void TForm1::createControls()
     spbt3 = speedButton(this, "spbt3", "Palette tool", "Get mod palette");
     selog = speedButton(this, "selog", "LOG", "Wiev logfile");
     Image1 = speedButton(this, "Image1", "", "About...");
-    Image1->setIcon(aboutIcon());
+    Image1->setIcon(helpIcon());
     Spb6 = speedButton(this, "Spb6", "Experts", "For experts only");
     gametype = speedButton(this, "gametype", "MISC", "Open descriptions");
     miscMenu = new QMenu(this);
@@ -149,7 +112,7 @@ void TForm1::createControls()
     progress = new QProgressBar(this);
     progress->setObjectName("progress");
     progress->setRange(0, 100);
-    auto* top = row({opn, spbt3, selog, Image1, Spb6, gametype, Label7, progress});
+    auto* top = controlRow({opn, spbt3, selog, Image1, Spb6, gametype, Label7, progress});
 
     imglbx = new ImageListBox(this);
     imglbx->setObjectName("imglbx");
@@ -179,11 +142,11 @@ void TForm1::createControls()
     right->setSpacing(3);
     right->addWidget(createToolRow());
     right->addWidget(Image2);
-    right->addLayout(row({Label2, Label6}));
+    right->addLayout(controlRow({Label2, Label6}));
     right->addWidget(createAnimationPanel());
     Sb2 = speedButton(this, "Sb2", "Play", "Play sound");
     Sb4 = speedButton(this, "Sb4", "Mute", "Mute sound");
-    Panel1 = panel(this, "Panel1", row({Sb2, Sb4}));
+    Panel1 = panel(this, "Panel1", controlRow({Sb2, Sb4}));
     right->addWidget(Panel1);
     right->addWidget(createDetailsPanel());
     right->addWidget(createEditPanel());
@@ -285,7 +248,7 @@ QWidget* TForm1::createToolRow()
     Shape3->setFixedSize(16, 16);
     Shape3->setAutoFillBackground(true);
     sb3 = speedButton(toolRow, "sb3", "EDIT", "Replace images or sounds in the file");
-    toolRow->setLayout(row({spgem, details, spb3, SpeedButton2, spe1, Label8, Edit3, Edit5, Shape3, sb3}));
+    toolRow->setLayout(controlRow({spgem, details, spb3, SpeedButton2, spe1, Label8, Edit3, Edit5, Shape3, sb3}));
     return toolRow;
 }
 
@@ -302,7 +265,7 @@ QWidget* TForm1::createDetailsPanel()
     auto* layout = new QVBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo2);
-    layout->addLayout(row({new QLabel("Start", this), Edit2, new QLabel("Size", this), Edit1, Edit4}));
+    layout->addLayout(controlRow({new QLabel("Start", this), Edit2, new QLabel("Size", this), Edit1, Edit4}));
     Panel4 = panel(this, "Panel4", layout);
     return Panel4;
 }
@@ -337,7 +300,7 @@ QWidget* TForm1::createEditPanel()
 
     saveGame = speedButton(this, "saveGame", "Save to game", "Save changes to the game");
     restoreGame = speedButton(this, "restoreGame", "Restore game", "Restore vswap file from backup");
-    Panel6 = panel(this, "Panel6", row({saveGame, restoreGame}));
+    Panel6 = panel(this, "Panel6", controlRow({saveGame, restoreGame}));
 
     auto* both = new QVBoxLayout;
     both->setContentsMargins(0, 0, 0, 0);
@@ -355,7 +318,7 @@ QWidget* TForm1::createExpertPanel()
     addCount->setToolTip("Add wall blocks(2 each), sprites,sounds ");
     addLabel = label(this, "addLabel", "2 walls");
     undo2 = speedButton(this, "undo2", "UNDO", "Undo the latest change");
-    Panel8 = panel(this, "Panel8", row({add, addCount, addLabel, undo2}));
+    Panel8 = panel(this, "Panel8", controlRow({add, addCount, addLabel, undo2}));
     return Panel8;
 }
 

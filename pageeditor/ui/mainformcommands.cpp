@@ -13,6 +13,7 @@
 
 #include "common/files.h"
 #include "common/palettefile.h"
+#include "common/ui/controlrows.h"
 #include "common/ui/desktop.h"
 #include "common/ui/imagelistbox.h"
 #include "common/ui/logwindow.h"
@@ -31,17 +32,6 @@
 #include <QToolButton>
 
 namespace wolf::page {
-
-namespace {
-
-void setCaptionColour(QToolButton* button, const QColor& colour)
-{
-    QPalette look = button->palette();
-    look.setColor(QPalette::ButtonText, colour);
-    button->setPalette(look);
-}
-
-} // namespace
 
 void TForm1::refreshControls()
 {
