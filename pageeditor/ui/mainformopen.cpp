@@ -270,8 +270,11 @@ void TForm1::reloadKeepingSelection()
         return;
     }
     if (row >= 0 && row < imglbx->count()) {
-        current_ = -1;
-        imglbx->setCurrentRow(row);
+        {
+            const QSignalBlocker quiet(imglbx);
+            imglbx->setCurrentRow(row);
+        }
+        imglbxClick();
     }
 }
 

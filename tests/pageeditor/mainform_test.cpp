@@ -418,6 +418,35 @@ TEST_F(PageWindow, DescriptionsPanelEditsLinesAndEveryListLineFollows)
     EXPECT_EQ(SharedSettings::load(work / "wt.ini").line(2), saved.string());
 }
 
+TEST_F(PageWindow, HelpLogGameFolderAndNewPaletteReachTheirPrograms)
+{
+    startAndOpen();
+    click("Image1");
+    form->OpenGameDirectoryClick();
+    ASSERT_EQ(desktop.started.size(), 2u);
+    EXPECT_NE(desktop.started[0].find("selunta.html"), std::string::npos);
+    EXPECT_NE(desktop.started[1].find(game.path().string()), std::string::npos);
+
+    click("selog");
+    EXPECT_EQ(control<QWidget>("Form2")->windowTitle(), "SELUNTA Log");
+
+    // A palette of one colour draws every thumbnail in it.
+    Palette grey;
+    for (int i = 0; i < Palette::size; ++i) {
+        grey.set(i, {90, 90, 90});
+    }
+    const auto greyFile = work / "palettes" / "grey.act";
+    writePaletteFile(greyFile, grey, PaletteFormat::ColourTable);
+    dialogs.expectOpen(greyFile);
+    click("SpeedButton2");
+    EXPECT_EQ(form->items().items[0].thumbnail.at(5, 5), (Rgb{90, 90, 90}));
+    EXPECT_EQ(list()->currentRow(), 0);
+
+    desktop.noPrograms = true;
+    dialogs.expectErrorContaining(game.path().string());
+    form->OpenGameDirectoryClick();
+}
+
 TEST_F(PageWindow, PlaysTheSoundWithTheMarkerRunningByTheClock)
 {
     startAndOpen();
