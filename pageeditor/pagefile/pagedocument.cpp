@@ -41,7 +41,10 @@ WorkCopyNames PageDocument::workCopyNames()
 {
     // The exchange files and the imported sound go too: nothing of a session
     // is left for the next one to mistake for its own.
-    return {{{"vswap", "vsw", false}}, "vswpny", {"wp.bmp", "wp.rsd", "wp.wav", "snd", "sound.wav", "trans.txt", "vswshot.png"}, {}};
+    return {{{"vswap", "vsw", false}},
+            "vswpny",
+            {"wp.bmp", "wp.rsd", "wp.wav", "snd", "sound.wav", "trans.txt", "vswshot.png"},
+            {}};
 }
 
 void PageDocument::open(const std::filesystem::path& gameFile)

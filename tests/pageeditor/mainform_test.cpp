@@ -61,6 +61,24 @@ Bytes engineWall(const Bytes& file, int wall)
     return Bytes(file.begin() + offset, file.begin() + offset + 4096);
 }
 
+// A sound as the game reads it: the sound info page (the last chunk) gives
+// the first page (counted from the first sound pointer) and the length.
+Bytes engineSound(const Bytes& file, int sound)
+{
+    const auto word = [&](std::size_t at) { return static_cast<std::uint32_t>(file[at] | file[at + 1] << 8); };
+    const std::uint32_t chunks = word(0);
+    const std::uint32_t firstSound = word(4);
+    const auto offsetOf = [&](std::uint32_t chunk) {
+        const std::size_t at = 6 + 4 * chunk;
+        return word(at) | word(at + 2) << 16;
+    };
+    const std::uint32_t info = offsetOf(chunks - 1);
+    const std::uint32_t page = word(info + 4 * static_cast<std::uint32_t>(sound));
+    const std::uint32_t length = word(info + 4 * static_cast<std::uint32_t>(sound) + 2);
+    const std::uint32_t start = offsetOf(firstSound + page);
+    return Bytes(file.begin() + start, file.begin() + start + length);
+}
+
 class PageWindow : public ::testing::Test {
 protected:
     void SetUp() override
@@ -336,7 +354,29 @@ TEST_F(PageWindow, AddsTwoWallsASpriteAndASoundBehindTheExpertsWarning)
     EXPECT_EQ(form->items().sprites, 2);
     EXPECT_EQ(form->document().changeCount(), 1);
     EXPECT_EQ(logEntries().back(), "   Added a new sprite");
-    EXPECT_EQ(engineWall(readFile(work / "vswap0"), 3), Bytes(4096, 4));
+
+    select(2);
+    EXPECT_EQ(text("addLabel"), "2 walls");
+    dialogs.expectConfirm("The new items will be added as the last of walls. Continue?", true);
+    click("add");
+    EXPECT_EQ(form->items().walls, 6);
+    select(list()->count() - 1);
+    dialogs.expectConfirm("The new items will be added as the last of sounds. Continue?", true);
+    click("add");
+    EXPECT_EQ(form->items().sounds, 2);
+    EXPECT_EQ(form->document().changeCount(), 3);
+
+    // The game finds every earlier item where it was, the new walls in
+    // front of the selected one.
+    dialogs.expectConfirm("Save VSWAP file?", true).expectConfirm("No backup. Create one?", false);
+    click("saveGame");
+    const Bytes saved = readFile(gameFile);
+    EXPECT_EQ(engineWall(saved, 0), Bytes(4096, 1));
+    EXPECT_EQ(engineWall(saved, 1), Bytes(4096, 2));
+    EXPECT_EQ(engineWall(saved, 4), Bytes(4096, 3));
+    EXPECT_EQ(engineWall(saved, 5), Bytes(4096, 4));
+    EXPECT_EQ(engineSound(saved, 0), Bytes(6896, 100));
+    EXPECT_EQ(engineSound(saved, 1), Bytes(1, 128));
 }
 
 TEST_F(PageWindow, AnimatesTheSelectedItemsOrEveryStepthPointerByTheTimer)
@@ -445,6 +485,65 @@ TEST_F(PageWindow, HelpLogGameFolderAndNewPaletteReachTheirPrograms)
     desktop.noPrograms = true;
     dialogs.expectErrorContaining(game.path().string());
     form->OpenGameDirectoryClick();
+
+    dialogs.expectError("NO ITEMS ARE SELECTED");
+    list()->clearSelection();
+    click("spgem");
+    select(0);
+    list()->item(4)->setSelected(true);
+    dialogs.expectSave(game / "default");
+    click("spgem");
+    EXPECT_TRUE(fileExists(game / "wall0000.bmp"));
+    EXPECT_TRUE(fileExists(game / "sprite0000.bmp"));
+}
+
+TEST_F(PageWindow, ItemsReplacedByTheirOwnExchangeFilesLookTheSameToTheGame)
+{
+    const auto real = test::realGameFile("VSWAP.WL1");
+    if (!real) {
+        GTEST_SKIP() << "the shareware VSWAP.WL1 is not present";
+    }
+    gameFile = game.write("VSWAP.WL6", readFile(*real));
+    startAndOpen();
+    const Bytes original = readFile(gameFile);
+    const Palette palette = form->currentPalette();
+    const auto colours = [&](const Bytes& wall) {
+        std::vector<Rgb> result;
+        for (std::uint8_t index : wall) {
+            result.push_back(palette[index]);
+        }
+        return result;
+    };
+    std::vector<int> walls;
+    for (int row : {3, 40}) {
+        // Outside edit mode a selected wall goes out as "wp.bmp".
+        select(row);
+        walls.push_back(form->items().items[static_cast<std::size_t>(row)].number);
+        click("sb3");
+        click("SpeedButton7");
+        click("use");
+        click("sb3");
+    }
+    int lastSound = -1;
+    for (int row = list()->count() - 1; row >= 0; --row) {
+        if (form->items().items[static_cast<std::size_t>(row)].kind == ItemKind::Sound) {
+            lastSound = form->items().items[static_cast<std::size_t>(row)].number;
+            select(row);
+            click("sb3");
+            click("SpeedButton7");
+            click("use");
+            break;
+        }
+    }
+    ASSERT_TRUE(dialogs.done());
+    ASSERT_EQ(form->document().changeCount(), 3);
+    dialogs.expectConfirm("Save VSWAP file?", true).expectConfirm("No backup. Create one?", false);
+    click("saveGame");
+    const Bytes saved = readFile(gameFile);
+    for (int wall : walls) {
+        EXPECT_EQ(colours(engineWall(saved, wall)), colours(engineWall(original, wall))) << wall;
+    }
+    EXPECT_EQ(engineSound(saved, lastSound), engineSound(original, lastSound));
 }
 
 TEST_F(PageWindow, PlaysTheSoundWithTheMarkerRunningByTheClock)
