@@ -12,7 +12,8 @@ namespace {
 
 BenchGame findGame()
 {
-    std::filesystem::path folder = WOLF_GAMEDATA_DIR;
+    std::filesystem::path folder =
+        std::filesystem::path(WOLF_BENCH_SOURCE_DIR).parent_path() / "shared" / "gamedata" / "wl1";
     if (const char* given = std::getenv("WOLF_GAMEDATA")) {
         folder = given;
     }
@@ -30,6 +31,11 @@ BenchGame findGame()
 }
 
 } // namespace
+
+std::filesystem::path sourceDataFolder()
+{
+    return std::filesystem::path(WOLF_BENCH_SOURCE_DIR) / "data";
+}
 
 const BenchGame& benchGame()
 {

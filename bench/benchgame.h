@@ -18,4 +18,7 @@ struct BenchGame {
 
 const BenchGame& benchGame();
 
+// The data folder supplied with the source tree (palettes, descriptions, …).
+std::filesystem::path sourceDataFolder();
+
 } // namespace wolf::bench

@@ -3,6 +3,7 @@
 #include "splitterbar.h"
 
 #include "common/files.h"
+#include "common/ui/controlrows.h"
 #include "common/ui/elidinglabel.h"
 #include "common/ui/fixedpitchlist.h"
 #include "common/ui/handlerguard.h"
@@ -37,19 +38,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
     return result;
 }
 
-// A row of controls packed to the left.
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
-{
-    auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    for (QWidget* widget : widgets) {
-        layout->addWidget(widget);
-    }
-    layout->addStretch();
-    return layout;
-}
-
 // The kind and duration of the chunk beside a play button.
 ElidingLabel* playLabel(QWidget* parent, const char* name)
 {
@@ -58,23 +46,6 @@ ElidingLabel* playLabel(QWidget* parent, const char* name)
     // Apart from whatever follows it on its row.
     result->setContentsMargins(0, 0, 16, 0);
     return result;
-}
-
-QIcon helpIcon()
-{
-    QPixmap picture(20, 20);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(40, 90, 170));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(1, 1, 18, 18);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(picture.rect(), Qt::AlignCenter, "?");
-    return QIcon(picture);
 }
 
 } // namespace
@@ -103,20 +74,20 @@ void TForm1::createControls()
     help->setIcon(helpIcon());
     SpeedButton4 = speedButton(this, "SpeedButton4", "Open game directory");
     SpeedButton1 = speedButton(this, "SpeedButton1", "Experts", "For experts only");
-    auto* top = row({sb1, logButton, help, SpeedButton4, SpeedButton1});
+    auto* top = controlRow({sb1, logButton, help, SpeedButton4, SpeedButton1});
 
     commandPanel = new QWidget(this);
     sb9 = speedButton(commandPanel, "sb9", "Save chunks list", "Save this list");
     sb3 = speedButton(commandPanel, "sb3", "Save to game", "Save AUDIOT.' and AUDIOHED.* to the game");
     sb2 = speedButton(commandPanel, "sb2", "Export selected ", "Save the selected chunk as a single file");
     sb4 = speedButton(commandPanel, "sb4", "Restore game", "Restore the game from backup");
-    commandPanel->setLayout(row({sb9, sb3, sb2, sb4}));
+    commandPanel->setLayout(controlRow({sb9, sb3, sb2, sb4}));
 
     Panel4 = new QWidget(this);
     Panel4->setObjectName("Panel4");
     SpeedButton3 = speedButton(Panel4, "SpeedButton3", "INSERT");
     SpeedButton2 = speedButton(Panel4, "SpeedButton2", "DELETE");
-    Panel4->setLayout(row(
+    Panel4->setLayout(controlRow(
         {SpeedButton3, new QLabel("-1 line after selection", Panel4), SpeedButton2, new QLabel("-selection", Panel4)}));
 
     Label1 = label(this, "Label1", "Chunk Size Text");
@@ -124,9 +95,9 @@ void TForm1::createControls()
     Label2 = label(this, "Label2", "");
     playButton1 = speedButton(this, "playButton1", "Play", "Play the selected chunk of the upper list");
     playLabel1 = playLabel(this, "playLabel1");
-    auto* listHeader = row({Label1, Label2});
+    auto* listHeader = controlRow({Label1, Label2});
     listHeader->setSpacing(24);
-    auto* playRow = row({playButton1});
+    auto* playRow = controlRow({playButton1});
     playRow->insertWidget(1, playLabel1, 1);
     listHeader->insertLayout(2, playRow, 1);
 
@@ -158,7 +129,7 @@ void TForm1::createControls()
     Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     playButton2 = speedButton(Panel5, "playButton2", "Play", "Play the selected chunk of the lower list");
     playLabel2 = playLabel(Panel5, "playLabel2");
-    auto* bar = row({sb5, sb6, sb7, sb8});
+    auto* bar = controlRow({sb5, sb6, sb7, sb8});
     bar->setContentsMargins(2, 0, 2, 0);
     bar->insertSpacing(4, 8);
     bar->insertWidget(5, playButton2);

@@ -32,9 +32,19 @@ PageDocument::PageDocument(std::filesystem::path workFolder, const Clock& clock)
 {
 }
 
+bool PageDocument::isVersion10(const std::filesystem::path& gameFile)
+{
+    return hasMapTemp(folderOf(gameFile));
+}
+
 WorkCopyNames PageDocument::workCopyNames()
 {
-    return {{{"vswap", "vsw", false}}, "vswpny", {}, {}};
+    // The exchange files and the imported sound go too: nothing of a session
+    // is left for the next one to mistake for its own.
+    return {{{"vswap", "vsw", false}},
+            "vswpny",
+            {"wp.bmp", "wp.rsd", "wp.wav", "snd", "sound.wav", "trans.txt", "vswshot.png"},
+            {}};
 }
 
 void PageDocument::open(const std::filesystem::path& gameFile)
@@ -46,7 +56,7 @@ void PageDocument::open(const std::filesystem::path& gameFile)
     workCopies_.dropUndo();
     gameFile_ = gameFile;
     backupExists_ = hasBackup(gameFile);
-    version10_ = hasMapTemp(folderOf(gameFile));
+    version10_ = isVersion10(gameFile);
     changeCount_ = 0;
     undoAvailable_ = false;
     log_.startRun(gameFile_.filename());

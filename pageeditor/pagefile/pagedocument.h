@@ -38,6 +38,7 @@ public:
     bool backupExists() const { return backupExists_; }
     // A "MAPTEMP.*" file beside the game file marks version 1.0 data.
     bool version10() const { return version10_; }
+    static bool isVersion10(const std::filesystem::path& gameFile);
 
     PageFile read() const;
 

@@ -1,11 +1,30 @@
-#include "common/ui/placeholderwindow.h"
+#include "mainform.h"
+
+#include "common/clock.h"
+#include "common/random.h"
+#include "common/ui/desktop.h"
+#include "common/ui/pcmplayer.h"
 #include "common/ui/programmain.h"
+#include "common/ui/qtdialogs.h"
 
 #include <QApplication>
+
+#include <random>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    wolf::PlaceholderWindow window("SELUNTA", "the page file (VSWAP): walls, sprites and digitised sounds");
-    return wolf::runMainWindow(window, wolf::parseProgramOptions(QApplication::arguments()));
+    const wolf::ProgramOptions options = wolf::parseProgramOptions(QApplication::arguments());
+    wolf::QtDialogs dialogs;
+    wolf::QtDesktop desktop;
+    const wolf::SystemClock clock;
+    wolf::SeededRandom random(std::random_device{}());
+    const std::unique_ptr<wolf::PcmPlayer> player = wolf::makeDevicePlayer();
+    wolf::page::TForm1 form(wolf::programWorkFolder(), {dialogs, desktop, clock, random, *player});
+    dialogs.setParent(&form);
+    if (options.openFile) {
+        form.setProposedFile(*options.openFile);
+        form.opnClick();
+    }
+    return wolf::runMainWindow(form, options);
 }

@@ -1,0 +1,471 @@
+#include "mainform.h"
+
+#include "descriptionspanel.h"
+#include "palettetool.h"
+#include "picturebox.h"
+
+#include "pageeditor/items/palettewall.h"
+#include "pageeditor/media/preview.h"
+
+#include "common/files.h"
+#include "common/palettefile.h"
+#include "common/ui/controlrows.h"
+#include "common/ui/handlerguard.h"
+#include "common/ui/imagelistbox.h"
+#include "common/ui/logwindow.h"
+#include "common/ui/qpaths.h"
+#include "common/ui/speedbutton.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+namespace wolf::page {
+
+namespace {
+
+constexpr int startWidth = 690;
+constexpr int startHeight = 489;
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QString& hint = {})
+{
+    auto* result = new QLabel(text, parent);
+    result->setObjectName(name);
+    result->setToolTip(hint);
+    return result;
+}
+
+QLineEdit* readOut(QWidget* parent, const char* name, const QString& hint, int width)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setToolTip(hint);
+    edit->setReadOnly(true);
+    edit->setFixedWidth(width);
+    return edit;
+}
+
+QWidget* panel(QWidget* parent, const char* name, QLayout* layout)
+{
+    auto* result = new QWidget(parent);
+    result->setObjectName(name);
+    result->setLayout(layout);
+    return result;
+}
+
+// The glyph of "New Palette": a few palette colours in a grid.
+QIcon paletteIcon()
+{
+    QPixmap picture(20, 20);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    const QColor colours[] = {Qt::red,  Qt::green,           Qt::blue,     Qt::yellow, Qt::cyan, Qt::magenta,
+                              Qt::gray, QColor(255, 128, 0), Qt::darkGreen};
+    for (int i = 0; i < 9; ++i) {
+        painter.fillRect(1 + (i % 3) * 6, 1 + (i / 3) * 6, 6, 6, colours[i]);
+    }
+    return QIcon(picture);
+}
+
+} // namespace
+
+TForm1::TForm1(std::filesystem::path workFolder, Services services, QWidget* parent)
+    : QWidget(parent)
+    , workFolder_(std::move(workFolder))
+    , services_(services)
+    , document_(workFolder_, services.clock)
+    , exchange_{workFolder_}
+{
+    setObjectName("Form1");
+    createControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    opn = speedButton(this, "opn", "Open vswap file");
+    spbt3 = speedButton(this, "spbt3", "Palette tool", "Get mod palette");
+    selog = speedButton(this, "selog", "LOG", "Wiev logfile");
+    Image1 = speedButton(this, "Image1", "", "About...");
+    Image1->setIcon(helpIcon());
+    Spb6 = speedButton(this, "Spb6", "Experts", "For experts only");
+    gametype = speedButton(this, "gametype", "MISC", "Open descriptions");
+    miscMenu = new QMenu(this);
+    miscMenu->setObjectName("miscMenu");
+    definitions = miscMenu->addAction("Definitions");
+    QAction* gameDirectory = miscMenu->addAction("Open Game Directory");
+    Label7 = speedButton(this, "Label7", " STOP ", "Stop loading");
+    progress = new QProgressBar(this);
+    progress->setObjectName("progress");
+    progress->setRange(0, 100);
+    auto* top = controlRow({opn, spbt3, selog, Image1, Spb6, gametype, Label7, progress});
+
+    imglbx = new ImageListBox(this);
+    imglbx->setObjectName("imglbx");
+    imglbx->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    imglbx->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    imglbx->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* selectAll = new QAction("Select All", imglbx);
+    imglbx->addAction(selectAll);
+    // Item text, two blanks and 32 characters of description, never cut.
+    const int textWidth = QFontMetrics(imglbx->font()).horizontalAdvance(QString(46, 'M'));
+    imglbx->setMinimumWidth(textWidth + 32 + 40);
+
+    Image3 = new PictureBox(this, "Image3", QSize(17, 470));
+    Image3->setToolTip("Used pointers");
+    st1 = label(this, "st1", "", "Entry number");
+    st1->setFixedWidth(36);
+    auto* strip = new QVBoxLayout;
+    strip->setSpacing(2);
+    strip->addWidget(Image3);
+    strip->addWidget(st1);
+    strip->addStretch();
+
+    Image2 = new PictureBox(this, "Image2", QSize(384, 384));
+    Label2 = label(this, "Label2", "Pointer");
+    Label6 = label(this, "Label6", "");
+    auto* right = new QVBoxLayout;
+    right->setSpacing(3);
+    right->addWidget(createToolRow());
+    right->addWidget(Image2);
+    right->addLayout(controlRow({Label2, Label6}));
+    right->addWidget(createAnimationPanel());
+    Sb2 = speedButton(this, "Sb2", "Play", "Play sound");
+    Sb4 = speedButton(this, "Sb4", "Mute", "Mute sound");
+    Panel1 = panel(this, "Panel1", controlRow({Sb2, Sb4}));
+    right->addWidget(Panel1);
+    right->addWidget(createDetailsPanel());
+    right->addWidget(createEditPanel());
+    right->addWidget(createExpertPanel());
+    right->addStretch();
+
+    rightColumn = new QWidget(this);
+    rightColumn->setObjectName("rightColumn");
+    right->setContentsMargins(0, 0, 0, 0);
+    rightColumn->setLayout(right);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(4);
+    body->addWidget(imglbx, 1);
+    body->addLayout(strip);
+    body->addWidget(rightColumn);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(4, 4, 4, 4);
+    whole->setSpacing(4);
+    whole->addLayout(top);
+    whole->addLayout(body, 1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(250);
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(20);
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(200);
+    Form2 = new LogWindow(services_.dialogs, this);
+    Panel7 = new DescriptionsPanel(descriptions_, services_.dialogs, this);
+    Form3 = new TForm3(workFolder_, services_.dialogs, services_.desktop, document_.log(), this);
+    document_.log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
+
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(Timer3, &QTimer::timeout, this, &TForm1::Timer3Timer);
+    connect(imglbx, &QListWidget::itemSelectionChanged, this, &TForm1::imglbxClick);
+    connect(selectAll, &QAction::triggered, this, &TForm1::SelectAllClick);
+    connect(gameDirectory, &QAction::triggered, this, &TForm1::OpenGameDirectoryClick);
+    connect(definitions, &QAction::triggered, this, &TForm1::DefinitionsClick);
+    connect(Panel7, &DescriptionsPanel::edited, this, &TForm1::descriptionsEdited);
+    connect(Panel7, &DescriptionsPanel::fileChosen, this, &TForm1::descriptionsChosen);
+    connect(Panel7, &DescriptionsPanel::saved, this, &TForm1::descriptionsSaved);
+    connect(Panel7, &DescriptionsPanel::closed, this, &TForm1::refreshControls);
+    connect(Image2, &PictureBox::pressed, this, &TForm1::Image2Click);
+    connect(Image2, &PictureBox::moved, this, &TForm1::Image2MouseMove);
+    connect(Image3, &PictureBox::moved, this, &TForm1::Image3MouseMove);
+    connect(spe1, &QSpinBox::valueChanged, this, &TForm1::spe1Change);
+    connect(addCount, &QSpinBox::valueChanged, this, &TForm1::addCountChange);
+    const std::pair<QToolButton*, void (TForm1::*)()> clicks[] = {
+        {opn, &TForm1::opnClick},
+        {spbt3, &TForm1::spbt3Click},
+        {selog, &TForm1::selogClick},
+        {Image1, &TForm1::Image1Click},
+        {Spb6, &TForm1::Spb6Click},
+        {gametype, &TForm1::gametypeClick},
+        {Label7, &TForm1::Label7Click},
+        {spgem, &TForm1::spgemClick},
+        {details, &TForm1::detailsClick},
+        {spb3, &TForm1::spb3Click},
+        {SpeedButton2, &TForm1::SpeedButton2Click},
+        {sb3, &TForm1::sb3Click},
+        {Edit4, &TForm1::Edit4Click},
+        {fromFile, &TForm1::fromFileClick},
+        {SpeedButton7, &TForm1::SpeedButton7Click},
+        {use, &TForm1::useClick},
+        {undo, &TForm1::undoClick},
+        {saveGame, &TForm1::saveGameClick},
+        {restoreGame, &TForm1::restoreGameClick},
+        {add, &TForm1::addClick},
+        {undo2, &TForm1::undoClick},
+        {Sb2, &TForm1::Sb2Click},
+        {Sb4, &TForm1::Sb4Click},
+        {playImport, &TForm1::playImportClick},
+    };
+    for (const auto& [button, handler] : clicks) {
+        connect(button, &QToolButton::clicked, this, handler);
+    }
+}
+
+QWidget* TForm1::createToolRow()
+{
+    toolRow = new QWidget(this);
+    toolRow->setObjectName("toolRow");
+    spgem = speedButton(toolRow, "spgem", "Save Selected", "Save selected items as files");
+    details = speedButton(toolRow, "details", "Details", "Information about the file and the selected item");
+    spb3 = speedButton(toolRow, "spb3", "images", "Hide/show thumbnails in list");
+    SpeedButton2 = speedButton(toolRow, "SpeedButton2", "", "New Palette");
+    SpeedButton2->setIcon(paletteIcon());
+    spe1 = new QSpinBox(toolRow);
+    spe1->setObjectName("spe1");
+    spe1->setToolTip("Level number");
+    spe1->setRange(firstWolfLevel, lastWolfLevel);
+    Label8 = label(toolRow, "Label8", "1:1");
+    Label8->setMinimumWidth(30);
+    Edit3 = readOut(toolRow, "Edit3", "Picture coordinates", 56);
+    Edit5 = readOut(toolRow, "Edit5", "Color index", 36);
+    Shape3 = label(toolRow, "Shape3", "", "Color index");
+    Shape3->setFixedSize(16, 16);
+    Shape3->setAutoFillBackground(true);
+    sb3 = speedButton(toolRow, "sb3", "EDIT", "Replace images or sounds in the file");
+    toolRow->setLayout(controlRow({spgem, details, spb3, SpeedButton2, spe1, Label8, Edit3, Edit5, Shape3, sb3}));
+    return toolRow;
+}
+
+QWidget* TForm1::createDetailsPanel()
+{
+    Memo2 = new QPlainTextEdit(this);
+    Memo2->setObjectName("Memo2");
+    Memo2->setReadOnly(true);
+    Memo2->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    Memo2->setFixedHeight(96);
+    Edit2 = readOut(this, "Edit2", "Start", 80);
+    Edit1 = readOut(this, "Edit1", "Size", 64);
+    Edit4 = speedButton(this, "Edit4", "DEC");
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Memo2);
+    layout->addLayout(controlRow({new QLabel("Start", this), Edit2, new QLabel("Size", this), Edit1, Edit4}));
+    Panel4 = panel(this, "Panel4", layout);
+    return Panel4;
+}
+
+QWidget* TForm1::createEditPanel()
+{
+    fromFile = speedButton(this, "fromFile", "from file ", "Import image/sound");
+    SpeedButton7 =
+        speedButton(this, "SpeedButton7", "from app", "Import item from this or another SELUNTA application");
+    use = speedButton(this, "use", "USE", "Replace item in the vswap file");
+    undo = speedButton(this, "undo", "UNDO", "Undo the latest change");
+    tight = new QCheckBox("Tight packing?", this);
+    tight->setObjectName("tight");
+    connect(tight, &QCheckBox::toggled, this,
+            [this](bool checked) { tight->setToolTip(checked ? "Use tight packing" : "Use light packing"); });
+    Image4 = new PictureBox(this, "Image4", QSize(128, 128));
+    playImport = speedButton(this, "playImport", "Play", "Play the imported sound");
+    source = label(this, "source", "SOURCE");
+    source->setWordWrap(true);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(2);
+    for (QWidget* widget : std::initializer_list<QWidget*>{fromFile, SpeedButton7, use, undo, tight, playImport}) {
+        buttons->addWidget(widget);
+    }
+    buttons->addStretch();
+    auto* editRow = new QHBoxLayout;
+    editRow->setContentsMargins(0, 0, 0, 0);
+    editRow->addLayout(buttons);
+    editRow->addWidget(Image4);
+    editRow->addWidget(source, 1);
+    Panel5 = panel(this, "Panel5", editRow);
+
+    saveGame = speedButton(this, "saveGame", "Save to game", "Save changes to the game");
+    restoreGame = speedButton(this, "restoreGame", "Restore game", "Restore vswap file from backup");
+    Panel6 = panel(this, "Panel6", controlRow({saveGame, restoreGame}));
+
+    auto* both = new QVBoxLayout;
+    both->setContentsMargins(0, 0, 0, 0);
+    both->addWidget(Panel5);
+    both->addWidget(Panel6);
+    return panel(this, "editArea", both);
+}
+
+QWidget* TForm1::createExpertPanel()
+{
+    add = speedButton(this, "add", "ADD", "Please click the list to the right");
+    addCount = new QSpinBox(this);
+    addCount->setObjectName("addCount");
+    addCount->setRange(1, 256);
+    addCount->setToolTip("Add wall blocks(2 each), sprites,sounds ");
+    addLabel = label(this, "addLabel", "2 walls");
+    undo2 = speedButton(this, "undo2", "UNDO", "Undo the latest change");
+    Panel8 = panel(this, "Panel8", controlRow({add, addCount, addLabel, undo2}));
+    return Panel8;
+}
+
+void TForm1::FormCreate()
+{
+    setWindowTitle("SELUNTA.u23 :  WALL IMAGES - SPRITES - DIGITAL SOUNDS + Palette Tool");
+    // The column beside the list keeps the width of all its panels, so the
+    // list does not jump when panels come and go.
+    rightColumn->setFixedWidth(rightColumn->sizeHint().width());
+    layout()->activate();
+    setMinimumSize(layout()->minimumSize().expandedTo(QSize(startWidth, startHeight)));
+    resize(minimumSize());
+
+    od1.title = "Open a VSWAP.* file";
+    od1.filter = "VSWAP/GFXTILES Files|VSWAP.*;GFXTILES.*|All Files|*.*";
+    paletteDialog.filter = "Palette file (*.pal;*.act)|*.pal;*.act";
+    paletteDialog.initialFolder = workFolder_ / "palettes";
+    descriptionsDialog.title = "Open list";
+    descriptionsDialog.filter = "Descriptions (*.txt)|*.txt";
+    descriptionsDialog.initialFolder = workFolder_;
+    descriptionsDialog.fileName = "-wolfenstein.txt";
+    pictureDialog.title = "Import picture";
+    pictureDialog.filter = "Bitmaps [*.bmp)|*.bmp";
+    pictureDialog.initialFolder = workFolder_;
+    soundDialog.title = "Open soundfile";
+    soundDialog.filter = "Wavefile (*.wav)|*.wav";
+    soundDialog.initialFolder = workFolder_;
+    exportDialog.filter = "Bitmap (*.bmp),sound(*.wav)|*.bmp;*.wav";
+    exportDialog.fileName = "default";
+
+    paletteFile_ = workFolder_ / "palettes" / "wolfenstein.pal";
+    settingsAtStart_ = SharedSettings::load(workFolder_ / SharedSettings::fileName);
+    if (settingsAtStart_.existed()) {
+        const std::filesystem::path gameFolder = settingsAtStart_.gameFolder();
+        opn->setToolTip(toQString(gameFolder));
+        od1.initialFolder = gameFolder;
+        if (!settingsAtStart_.gameExtension().empty()) {
+            setProposedFile(resolveCaseInsensitive(gameFolder, "VSWAP" + settingsAtStart_.gameExtension()));
+        }
+        descriptionsFile_ = settingsAtStart_.line(2);
+        if (!settingsAtStart_.line(4).empty()) {
+            paletteFile_ = settingsAtStart_.line(4);
+        }
+    }
+    guarded([this] {
+        document_.log().ensureExists();
+        removeFileQuietly(workFolder_ / "pichead");
+        // "vswpp" tells an editor started just now which settings this one read.
+        if (settingsAtStart_.existed()) {
+            copyFileAtomic(workFolder_ / SharedSettings::fileName, workFolder_ / "vswpp");
+        }
+        palette_ = readPaletteFile(workFolder_ / "palettes" / "wolfenstein.pal");
+    });
+    // A palette wall left in a game by a run that ended without closing.
+    if (const auto walled = paletteWallGame(workFolder_)) {
+        if (services_.dialogs.confirm("A palette wall of an earlier run is still in " + walled->string()
+                                      + ". Restore the game file as it was?")) {
+            guarded([this] { (void)restorePaletteWallCopy(workFolder_); });
+        }
+    }
+    Timer3->start();
+    Panel8->hide();
+    Panel4->hide();
+    setCaptionColour(spb3, Qt::red);
+    setOpenedLook(false);
+    refreshControls();
+}
+
+void TForm1::setProposedFile(const std::filesystem::path& file)
+{
+    proposedFile_ = file;
+    od1.initialFolder = file.parent_path();
+    od1.fileName = file.filename();
+}
+
+void TForm1::setOpenedLook(bool opened)
+{
+    QPalette look = palette();
+    look.setColor(QPalette::Window, opened ? QColor(236, 233, 216) : QColor(128, 0, 0));
+    setPalette(look);
+    setAutoFillBackground(true);
+}
+
+void TForm1::Timer3Timer()
+{
+    if (++startTicks_ >= 5) {
+        Timer3->stop();
+        removeFileQuietly(workFolder_ / "vswpp");
+    }
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (loading_) {
+        // A load in progress is stopped first; the next close goes through.
+        Label7Click();
+        event->ignore();
+        return;
+    }
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    Form2->close();
+    event->accept();
+}
+
+bool TForm1::FormCloseQuery()
+{
+    // Edited descriptions not yet saved are unsaved work too.
+    return (document_.changeCount() == 0 && !Panel7->modified()) || services_.dialogs.confirm("Close without saving?");
+}
+
+void TForm1::FormClose()
+{
+    const std::filesystem::path gameFile = document_.gameFile();
+    Form3->close();
+    guarded([&] {
+        (void)restorePaletteWallCopy(workFolder_);
+        if (!gameFile.empty()) {
+            SharedSettings settings = settingsToWrite(settingsAtStart_, EditorId::Selunta, gameFile);
+            settings.setLine(2, descriptionsFile_.string());
+            settings.setLine(4, paletteFile_.string());
+            settings.save(workFolder_ / SharedSettings::fileName);
+        }
+    });
+    guarded([&] { document_.close(); });
+    removeFileQuietly(workFolder_ / "vswpp");
+}
+
+void TForm1::guarded(const std::function<void()>& body)
+{
+    runHandler(services_.dialogs, document_.log(), body);
+}
+
+void TForm1::detailsClick()
+{
+    Panel4->setVisible(!Panel4->isVisible());
+    setCaptionColour(details, Panel4->isVisible() ? Qt::red : Qt::black);
+}
+
+void TForm1::spb3Click()
+{
+    imagesShown_ = !imagesShown_;
+    setCaptionColour(spb3, imagesShown_ ? Qt::red : Qt::black);
+    fillList();
+}
+
+} // namespace wolf::page

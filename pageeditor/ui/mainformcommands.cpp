@@ -1,0 +1,357 @@
+// The command handlers of the page-file editor's main window: each reads its
+// controls, calls the core and refreshes the controls.
+#include "mainform.h"
+
+#include "palettetool.h"
+#include "picturebox.h"
+
+#include "pageeditor/items/additems.h"
+#include "pageeditor/items/useitem.h"
+#include "pageeditor/media/soundimport.h"
+#include "pageeditor/media/thumbnails.h"
+#include "pageeditor/media/waveform.h"
+
+#include "common/files.h"
+#include "common/palettefile.h"
+#include "common/ui/controlrows.h"
+#include "common/ui/desktop.h"
+#include "common/ui/imagelistbox.h"
+#include "common/ui/logwindow.h"
+#include "common/ui/qimages.h"
+#include "common/ui/qpaths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+
+namespace wolf::page {
+
+void TForm1::refreshControls()
+{
+    const bool shown = file_.has_value() && !loading_;
+    const ListItem* item = currentItem();
+    opn->setEnabled(!loading_);
+    Label7->setVisible(loading_);
+    progress->setVisible(loading_);
+    spbt3->setVisible(document_.isOpen());
+    for (QWidget* widget : {toolRow, static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image3),
+                            static_cast<QWidget*>(st1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Spb6)}) {
+        widget->setVisible(shown);
+    }
+    Spb6->setVisible(shown && !experts_);
+    imglbx->setVisible(shown || loading_);
+    imglbx->setContextMenuPolicy(shown ? Qt::ActionsContextMenu : Qt::NoContextMenu);
+    for (QWidget* widget :
+         {static_cast<QWidget*>(selog), static_cast<QWidget*>(gametype), static_cast<QWidget*>(Image1),
+          static_cast<QWidget*>(toolRow), static_cast<QWidget*>(Panel5), static_cast<QWidget*>(Panel6),
+          static_cast<QWidget*>(Panel8)}) {
+        widget->setEnabled(!loading_);
+    }
+    if (!shown) {
+        Panel4->hide();
+    }
+    Panel5->setVisible(shown && editMode_);
+    Panel6->setVisible(shown && editMode_);
+    setCaptionColour(sb3, editMode_ ? Qt::red : QColor(128, 0, 0));
+    use->setEnabled(useReady_ && item != nullptr);
+    tight->setVisible(item && item->kind == ItemKind::Sprite && use->isEnabled());
+    undo->setEnabled(document_.canUndo());
+    undo2->setEnabled(document_.canUndo());
+    saveGame->setEnabled(document_.changeCount() > 0);
+    restoreGame->setEnabled(document_.backupExists());
+    add->setEnabled(item != nullptr);
+    definitions->setEnabled(shown);
+    Form3->setUnsavedChanges(document_.changeCount() > 0);
+    Form3->setSelectedItem(item ? std::optional<SelectedItem>({item->kind, item->pointer, view_.start}) : std::nullopt);
+    const bool sound = item && item->kind == ItemKind::Sound;
+    Panel1->setVisible(shown && sound);
+    playImport->setVisible(sound && fileExists(workFolder_ / "sound.wav"));
+    for (QWidget* widget : {static_cast<QWidget*>(spe1), static_cast<QWidget*>(Label8), Panel2}) {
+        widget->setVisible(shown && item && !sound);
+    }
+    setCaptionColour(Animate, animation_.running() ? Qt::red : Qt::black);
+    back->setEnabled(!animation_.running());
+    forward->setEnabled(!animation_.running());
+    source->setText(importSource_.file.empty() ? "SOURCE"
+                                               : QString::fromStdString(importSource_.item + " " + importSource_.file));
+}
+
+void TForm1::spbt3Click()
+{
+    // Palette tool
+    Form3->setGameFile(document_.gameFile(), file_ ? file_->side : 64);
+    Form3->setUnsavedChanges(document_.changeCount() > 0);
+    Form3->showTool();
+}
+
+void TForm1::Timer1Timer()
+{
+    saveGame->setEnabled(document_.changeCount() > 0);
+    if (animation_.running()) {
+        showPointer(animation_.tick());
+    }
+}
+
+void TForm1::sb3Click()
+{
+    // EDIT
+    if (!editMode_ && imglbx->selectedItems().isEmpty()) {
+        services_.dialogs.error("Please select an item");
+        return;
+    }
+    editMode_ = !editMode_;
+    refreshControls();
+}
+
+void TForm1::showImportPreview(const QImage& preview)
+{
+    Image4->setImage(preview);
+    useReady_ = true;
+}
+
+void TForm1::fromFileClick()
+{
+    // from file
+    const ListItem* item = currentItem();
+    if (!item) {
+        return;
+    }
+    const bool sound = item->kind == ItemKind::Sound;
+    const auto chosen = services_.dialogs.openFile(sound ? soundDialog : pictureDialog);
+    if (!chosen) {
+        return;
+    }
+    guarded([&] {
+        if (sound) {
+            const auto imported = importSound(*chosen, workFolder_, services_.dialogs);
+            if (imported) {
+                Image4->setToolTip(QString::fromStdString(imported->durationLabel));
+                showImportPreview(
+                    toQImage(drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
+                                          WaveformSize::EditPreview, waveformImported, services_.random)));
+            }
+        } else {
+            const ImportedPicture imported =
+                importer_.import(loadPicture(*chosen), file_->side, palette_, services_.dialogs);
+            importPicture_ = imported.picture;
+            importPreview_ = editPreview(imported.picture, palette_);
+            showImportPreview(toQImage(importPreview_));
+        }
+        importSource_ = {chosen->string(), ""};
+    });
+    refreshControls();
+}
+
+void TForm1::SpeedButton7Click()
+{
+    // from app
+    const ListItem* item = currentItem();
+    if (!item) {
+        return;
+    }
+    guarded([&] {
+        if (item->kind == ItemKind::Sound) {
+            const auto imported = importSound(exchange_.sound(), workFolder_, services_.dialogs);
+            if (imported) {
+                showImportPreview(
+                    toQImage(drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
+                                          WaveformSize::EditPreview, waveformImported, services_.random)));
+            }
+        } else {
+            const ImportedPicture imported =
+                importer_.import(loadPicture(exchange_.picture()), file_->side, palette_, services_.dialogs);
+            importPicture_ = imported.picture;
+            importPreview_ = editPreview(imported.picture, palette_);
+            showImportPreview(toQImage(importPreview_));
+        }
+        importSource_ = readTransfer(exchange_);
+    });
+    refreshControls();
+}
+
+void TForm1::useClick()
+{
+    // USE
+    const ListItem* item = currentItem();
+    if (!item || !file_) {
+        return;
+    }
+    const std::string line = listLine(current_);
+    guarded([&] {
+        UseRequest request;
+        request.item = {item->kind, item->number};
+        if (item->kind == ItemKind::Sound) {
+            request.sound = importedSamples(workFolder_);
+        } else if (importPicture_) {
+            request.picture = &*importPicture_;
+            request.preview = &importPreview_;
+            request.packing = tight->isChecked() ? Packing::Tight : Packing::Light;
+        } else {
+            return;
+        }
+        if (!useItem(document_, *file_, request, palette_, services_.dialogs)) {
+            return;
+        }
+        document_.log().append(replacementLogLine(line, importSource_));
+        reloadKeepingSelection();
+    });
+    refreshControls();
+}
+
+void TForm1::undoClick()
+{
+    // UNDO
+    if (!document_.canUndo()) {
+        return;
+    }
+    Label7->setText("working");
+    guarded([&] {
+        document_.undo();
+        reloadKeepingSelection();
+    });
+    Label7->setText(" STOP ");
+    refreshControls();
+}
+
+void TForm1::saveGameClick()
+{
+    // Save to game
+    guarded([&] { (void)document_.save(services_.dialogs); });
+    refreshControls();
+}
+
+void TForm1::restoreGameClick()
+{
+    // Restore game
+    guarded([&] {
+        if (document_.restore(services_.dialogs) == Outcome::Done) {
+            reloadKeepingSelection();
+        }
+    });
+    refreshControls();
+}
+
+void TForm1::Spb6Click()
+{
+    // For experts only
+    if (!experts_ && !services_.dialogs.warnYesNo(expertWarning)) {
+        return;
+    }
+    experts_ = true;
+    Panel8->show();
+    refreshControls();
+}
+
+void TForm1::addCountChange(int count)
+{
+    if (const ListItem* item = currentItem()) {
+        addLabel->setText(QString::fromStdString(addCountLabel(item->kind, count)));
+    }
+}
+
+void TForm1::addClick()
+{
+    // ADD
+    const ListItem* item = currentItem();
+    if (!item || !file_) {
+        return;
+    }
+    guarded([&] {
+        AddRequest request{item->kind, item->number, addCount->value(), nullptr, Packing::Tight};
+        std::optional<IndexedImage> picture;
+        if (item->kind != ItemKind::Sound) {
+            const char* name = item->kind == ItemKind::Wall ? "newwal.bmp" : "newspr.bmp";
+            picture =
+                importer_.import(loadPicture(workFolder_ / name), file_->side, palette_, services_.dialogs).picture;
+            request.picture = &*picture;
+        }
+        const AddOutcome outcome = addItems(document_, *file_, request, services_.dialogs);
+        if (!outcome.added) {
+            return;
+        }
+        for (const std::string& line : outcome.logLines) {
+            document_.log().append(line);
+        }
+        reloadKeepingSelection();
+    });
+    refreshControls();
+}
+
+void TForm1::spgemClick()
+{
+    // Save Selected
+    if (imglbx->selectedItems().isEmpty() || !file_) {
+        services_.dialogs.error(noItemsSelectedMessage);
+        return;
+    }
+    const auto chosen = services_.dialogs.saveFile(exportDialog);
+    if (!chosen) {
+        return;
+    }
+    exportDialog.initialFolder = chosen->parent_path();
+    guarded([&] {
+        for (int row = 0; row < imglbx->count(); ++row) {
+            if (!imglbx->item(row)->isSelected()) {
+                continue;
+            }
+            const ListItem& item = list_.items[static_cast<std::size_t>(row)];
+            (void)exportItem(*file_, item.kind, item.number, *chosen, palette_);
+            QApplication::processEvents();
+        }
+    });
+    refreshControls();
+}
+
+void TForm1::SpeedButton2Click()
+{
+    // New Palette
+    paletteDialog.initialFolder = paletteFile_.parent_path();
+    paletteDialog.fileName = paletteFile_.filename();
+    const auto chosen = services_.dialogs.openFile(paletteDialog);
+    if (!chosen) {
+        return;
+    }
+    guarded([&] {
+        palette_ = readPaletteFile(*chosen);
+        paletteFile_ = *chosen;
+        reloadKeepingSelection();
+    });
+    refreshControls();
+}
+
+void TForm1::gametypeClick()
+{
+    // MISC
+    const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
+    miscMenu->popup(screen.center());
+}
+
+void TForm1::OpenGameDirectoryClick()
+{
+    // Open Game Directory
+    if (document_.isOpen()) {
+        guarded([&] { services_.desktop.openFolder(document_.gameFile().parent_path()); });
+    }
+}
+
+void TForm1::Image1Click()
+{
+    // About...
+    guarded([&] { services_.desktop.startHelp(helpCommand(workFolder_, "help/selunta.html"), workFolder_); });
+}
+
+void TForm1::selogClick()
+{
+    // LOG
+    Form2->showLog(document_.log().path());
+    Form2->setWindowTitle("SELUNTA Log");
+}
+
+} // namespace wolf::page

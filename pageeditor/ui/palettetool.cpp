@@ -1,0 +1,310 @@
+#include "palettetool.h"
+
+#include "picturebox.h"
+
+#include "pageeditor/items/palettewall.h"
+
+#include "common/error.h"
+#include "common/files.h"
+#include "common/palettefile.h"
+#include "common/toollog.h"
+#include "common/ui/desktop.h"
+#include "common/ui/handlerguard.h"
+#include "common/ui/qimages.h"
+#include "common/ui/qpaths.h"
+#include "common/ui/speedbutton.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace wolf::page {
+
+namespace {
+
+const std::string startTheModMessage = "Start the mod and find a palettewall";
+const std::string selectAWallMessage = "The palette wall replaces a wall: please select a wall first.";
+const std::string chunksMovedMessage = "The selected wall does not lie at the same place in the game file until the "
+                                       "changes are saved: please save or undo them first.";
+const std::string noScreenshotMessage = "The clipboard holds no picture: take a screenshot of the mod first.";
+
+// The colour under the mouse, grabbed from the screen it is on.
+Rgb colourUnderCursor()
+{
+    const QPoint at = QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen) {
+        return {};
+    }
+    const QPoint local = at - screen->geometry().topLeft();
+    const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
+    if (pixel.isNull()) {
+        return {};
+    }
+    const QColor colour = pixel.pixelColor(0, 0);
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+bool anyRedNotMultipleOf4(const Palette& palette)
+{
+    for (int i = 0; i < Palette::size; ++i) {
+        if (palette[i].r % 4 != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TForm3::TForm3(std::filesystem::path workFolder, Dialogs& dialogs, Desktop& desktop, ToolLog& log, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    , workFolder_(std::move(workFolder))
+    , dialogs_(dialogs)
+    , desktop_(desktop)
+    , log_(log)
+    , screenColour_(colourUnderCursor)
+{
+    setObjectName("Form3");
+    setWindowTitle("     Palette tool");
+    Image3 = new PictureBox(this, "Image3", QSize(161, 161));
+    Label1 = new QLabel(this);
+    Label1->setObjectName("Label1");
+    Shape1 = new QLabel(this);
+    Shape1->setObjectName("Shape1");
+    Shape1->setFixedSize(24, 24);
+    Shape1->setAutoFillBackground(true);
+    Label6 = new QLabel("RGB: ", this);
+    Label6->setObjectName("Label6");
+    spb1 = speedButton(this, "spb1", "Insert palettewall ");
+    sb2 = speedButton(this, "sb2", " Paste screenshot  ");
+    SpeedButton7 = speedButton(this, "SpeedButton7", "Clear palette");
+    SpeedButton5 = speedButton(this, "SpeedButton5", "Open palette");
+    sb4 = speedButton(this, "sb4", "Multiples of 4");
+    spb3 = speedButton(this, "spb3", "Save palette");
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(2);
+    for (QWidget* widget : std::initializer_list<QWidget*>{spb1, sb2, SpeedButton7, SpeedButton5, sb4, spb3}) {
+        buttons->addWidget(widget);
+    }
+    buttons->addStretch();
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(Image3, 0, 0, 1, 2);
+    grid->addLayout(buttons, 0, 2, 3, 1);
+    grid->addWidget(Shape1, 1, 0);
+    grid->addWidget(Label6, 1, 1);
+    grid->addWidget(Label1, 2, 0, 1, 2);
+
+    openDialog.filter = "Palette file (*.pal;*.act)|*.pal;*.act";
+    openDialog.initialFolder = workFolder_ / "palettes";
+    saveDialog = openDialog;
+    saveDialog.defaultExtension = "pal";
+    saveDialog.confirmOverwrite = true;
+
+    pickTimer_ = new QTimer(this);
+    pickTimer_->setInterval(100);
+    connect(pickTimer_, &QTimer::timeout, this, &TForm3::pickTimer);
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    connect(space, &QShortcut::activated, this, &TForm3::capture);
+    connect(Image3, &PictureBox::pressed, this, &TForm3::Image3Click);
+    connect(Image3, &PictureBox::moved, this, &TForm3::Image3MouseMove);
+    const std::pair<QToolButton*, void (TForm3::*)()> clicks[] = {
+        {spb1, &TForm3::spb1Click},
+        {sb2, &TForm3::sb2Click},
+        {SpeedButton7, &TForm3::SpeedButton7Click},
+        {SpeedButton5, &TForm3::SpeedButton5Click},
+        {sb4, &TForm3::sb4Click},
+        {spb3, &TForm3::spb3Click},
+    };
+    for (const auto& [button, handler] : clicks) {
+        connect(button, &QToolButton::clicked, this, handler);
+    }
+    sb4->setEnabled(false);
+    redraw();
+}
+
+void TForm3::setGameFile(const std::filesystem::path& gameFile, int side)
+{
+    if (gameFile != gameFile_) {
+        spb1->setText("Insert palettewall ");
+    }
+    gameFile_ = gameFile;
+    side_ = side;
+}
+
+void TForm3::showTool()
+{
+    restore_ = false;
+    sb4->setEnabled(anyRedNotMultipleOf4(palette_));
+    spb1->setEnabled(!gameFile_.empty());
+    sb2->setEnabled(!gameFile_.empty());
+    pickTimer_->start();
+    show();
+    raise();
+}
+
+void TForm3::redraw()
+{
+    Image3->setImage(toQImage(paletteGrid(palette_)));
+    Image3->setMarker(QRect(10 * (entry_ % 16), 10 * (entry_ / 16), 10, 10));
+}
+
+void TForm3::Image3Click(QPoint at)
+{
+    const int column = std::clamp(at.x() / 10, 0, 15);
+    const int row = std::clamp(at.y() / 10, 0, 15);
+    entry_ = row * 16 + column;
+    redraw();
+}
+
+void TForm3::Image3MouseMove(QPoint at)
+{
+    Label1->setText(QString::number(std::clamp(at.y() / 10, 0, 15) * 16 + std::clamp(at.x() / 10, 0, 15)));
+}
+
+void TForm3::pickTimer()
+{
+    swatch_ = screenColour_();
+    QPalette look = Shape1->palette();
+    look.setColor(QPalette::Window, QColor(swatch_.r, swatch_.g, swatch_.b));
+    Shape1->setPalette(look);
+    Label6->setText(QString("RGB: %1,%2,%3").arg(swatch_.r).arg(swatch_.g).arg(swatch_.b));
+}
+
+void TForm3::capture()
+{
+    // Space
+    pickTimer();
+    palette_.set(entry_, swatch_);
+    if (entry_ < Palette::size - 1) {
+        ++entry_;
+    }
+    if (swatch_.r % 4 != 0) {
+        sb4->setEnabled(true);
+    }
+    redraw();
+}
+
+void TForm3::spb1Click()
+{
+    // Insert palettewall
+    if (gameFile_.empty()) {
+        spb1->setText("Open vswap file !");
+        dialogs_.inform(startTheModMessage);
+        return;
+    }
+    if (!selected_ || selected_->kind != ItemKind::Wall) {
+        dialogs_.inform(selectAWallMessage);
+        return;
+    }
+    guarded([&] {
+        // The wall is written into the game file as it is on disk: its
+        // tables must put the wall where the work copy does.
+        const PageFile onDisk = readPageFile(readFile(gameFile_), gameFile_);
+        if (unsaved_ || selected_->pointer >= onDisk.firstSprite
+            || onDisk.offset(selected_->pointer) != selected_->offset) {
+            dialogs_.inform(chunksMovedMessage);
+            return;
+        }
+        if (!dialogs_.confirm("INSERT PALETTEWALL?")) {
+            return;
+        }
+        insertPaletteWall(gameFile_, workFolder_, selected_->offset, side_);
+        restore_ = true;
+        spb1->setEnabled(false);
+        dialogs_.inform(startTheModMessage);
+    });
+}
+
+void TForm3::sb2Click()
+{
+    // Paste screenshot
+    guarded([&] {
+        const QImage shot = QGuiApplication::clipboard()->image();
+        if (shot.isNull()) {
+            dialogs_.inform(noScreenshotMessage);
+            return;
+        }
+        const std::filesystem::path file = workFolder_ / "vswshot.png";
+        if (!shot.save(toQString(file))) {
+            throw FileError(file, "cannot write the screenshot");
+        }
+        desktop_.openInPaint(file);
+    });
+}
+
+void TForm3::SpeedButton7Click()
+{
+    // Clear palette
+    palette_ = Palette();
+    redraw();
+}
+
+void TForm3::SpeedButton5Click()
+{
+    // Open palette
+    const auto chosen = dialogs_.openFile(openDialog);
+    if (!chosen) {
+        return;
+    }
+    const std::string extension = chosen->extension().string();
+    guarded([&] {
+        if (extension == ".pal" || extension == ".act") {
+            palette_ = readPaletteFile(*chosen);
+        }
+        setWindowTitle(toQString(chosen->filename()) + " palette");
+    });
+    redraw();
+}
+
+void TForm3::sb4Click()
+{
+    // Multiples of 4
+    palette_.roundToMultiplesOf4();
+    sb4->setEnabled(false);
+    redraw();
+}
+
+void TForm3::spb3Click()
+{
+    // Save palette
+    const auto chosen = dialogs_.saveFile(saveDialog);
+    if (!chosen) {
+        return;
+    }
+    guarded([&] {
+        writePaletteFile(*chosen, palette_,
+                         chosen->extension() == ".pal" ? PaletteFormat::JascPal : PaletteFormat::ColourTable);
+        setWindowTitle(toQString(chosen->filename()));
+        log_.append("   Saved palette " + chosen->string());
+    });
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    pickTimer_->stop();
+    if (restore_) {
+        dialogs_.inform("The mod will be restored");
+    }
+    guarded([&] { (void)restorePaletteWallCopy(workFolder_); });
+    restore_ = false;
+    event->accept();
+}
+
+void TForm3::guarded(const std::function<void()>& body)
+{
+    runHandler(dialogs_, log_, body);
+}
+
+} // namespace wolf::page
