@@ -14,6 +14,8 @@ constexpr std::uint8_t inkIndex = 15;
 // The game plays a demo at a fixed 4 tics of 1/70 s per recorded step.
 constexpr int demoTicsPerStep = 4;
 constexpr int ticsPerSecond = 70;
+// The game copies its end screen to the text screen from byte 7 of the chunk.
+constexpr std::size_t endScreenHeader = 7;
 
 int u16At(std::span<const std::uint8_t> bytes, std::size_t at)
 {
@@ -62,9 +64,11 @@ FontSheet fontSheet(std::span<const std::uint8_t> chunk, const std::filesystem::
 std::vector<TextCell> textScreen(std::span<const std::uint8_t> chunk)
 {
     std::vector<TextCell> cells(static_cast<std::size_t>(textScreenColumns * textScreenRows));
-    for (std::size_t i = 0; i < cells.size() && 2 * i + 1 < chunk.size(); ++i) {
-        const std::uint8_t attribute = chunk[2 * i + 1];
-        cells[i] = {chunk[2 * i], static_cast<std::uint8_t>(attribute & 0x0F),
+    const std::size_t screenBytes = 2 * cells.size();
+    const std::size_t start = chunk.size() >= screenBytes + endScreenHeader ? endScreenHeader : 0;
+    for (std::size_t i = 0; i < cells.size() && start + 2 * i + 1 < chunk.size(); ++i) {
+        const std::uint8_t attribute = chunk[start + 2 * i + 1];
+        cells[i] = {chunk[start + 2 * i], static_cast<std::uint8_t>(attribute & 0x0F),
                     static_cast<std::uint8_t>((attribute >> 4) & 0x07), (attribute & 0x80) != 0};
     }
     return cells;

@@ -41,7 +41,8 @@ struct TextCell {
     std::uint8_t paper = 0;
     bool blink = false;
 };
-// Missing cells of a short chunk stay blank.
+// A chunk of 4007 bytes or more starts with the 7 bytes of header that the
+// game skips. Missing cells of a short chunk stay blank.
 std::vector<TextCell> textScreen(std::span<const std::uint8_t> chunk);
 // The 16 colours of the text mode.
 Rgb textColour(int index);

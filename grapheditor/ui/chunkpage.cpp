@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace wolf::graph {
@@ -29,15 +30,21 @@ QColor qColour(Rgb colour)
 ChunkPage::ChunkPage(QWidget* parent)
     : QWidget(parent)
     , Label4(new QLabel("Chunks marked with an asterix (*) can't be shown (yet)", this))
-    , view_(new QLabel(this))
+    , scroller_(new QScrollArea(this))
+    , view_(new QLabel)
     , summary_(new QLabel(this))
 {
     Label4->setObjectName("Label4");
     view_->setObjectName("chunkView");
     summary_->setObjectName("chunkSummary");
     summary_->setWordWrap(true);
+    scroller_->setWidget(view_);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    // A wide end screen scrolls; it never widens the window.
+    scroller_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    scroller_->setMinimumWidth(viewWidth);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view_);
+    layout->addWidget(scroller_, 1);
     layout->addWidget(summary_);
     layout->addWidget(Label4);
     layout->addStretch();
@@ -47,7 +54,7 @@ ChunkPage::ChunkPage(QWidget* parent)
 void ChunkPage::showNote()
 {
     view_->clear();
-    view_->hide();
+    scroller_->hide();
     summary_->clear();
     summary_->hide();
     Label4->show();
@@ -56,9 +63,10 @@ void ChunkPage::showNote()
 void ChunkPage::showView(const QImage& picture, const QString& summary)
 {
     Label4->hide();
-    view_->setVisible(!picture.isNull());
+    scroller_->setVisible(!picture.isNull());
     if (!picture.isNull()) {
         view_->setPixmap(QPixmap::fromImage(picture));
+        view_->adjustSize();
     }
     summary_->setText(summary);
     summary_->show();
@@ -82,12 +90,13 @@ void ChunkPage::showFont(const FontSheet& font)
     // Column codes above, row codes (the code of the row's first character) to the left.
     for (int i = 0; i < 16; ++i) {
         painter.drawText(QRect(codeMargin + i * font.cellWidth * zoom, 0, font.cellWidth * zoom, codeMargin),
-                         Qt::AlignCenter, QString::number(i));
+                         Qt::AlignCenter, QString::number(i, 16).toUpper());
         painter.drawText(QRect(0, codeMargin + i * font.cellHeight * zoom, codeMargin - 2, font.cellHeight * zoom),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(i * 16));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(i * 16, 16).toUpper().rightJustified(2, '0'));
     }
     painter.end();
-    showView(sheet, QString("Font, %1 pixels high: character code = row + column").arg(font.glyphHeight));
+    showView(sheet, QString("Font, %1 pixels high: character code (hexadecimal) = row + column").arg(font.glyphHeight));
 }
 
 void ChunkPage::showEndScreen(const std::vector<TextCell>& cells)
@@ -108,7 +117,7 @@ void ChunkPage::showEndScreen(const std::vector<TextCell>& cells)
         }
     }
     painter.end();
-    showView(screen.scaledToWidth(viewWidth, Qt::SmoothTransformation), "End screen, 80 x 25 characters");
+    showView(screen, "End screen, 80 x 25 characters");
 }
 
 void ChunkPage::showDemo(const std::string& summary)
@@ -123,7 +132,7 @@ QString ChunkPage::summaryText() const
 
 bool ChunkPage::showsPicture() const
 {
-    return view_->isVisibleTo(this);
+    return scroller_->isVisibleTo(this);
 }
 
 } // namespace wolf::graph

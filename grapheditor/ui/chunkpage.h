@@ -8,6 +8,7 @@
 #include <vector>
 
 class QLabel;
+class QScrollArea;
 
 namespace wolf::graph {
 
@@ -31,6 +32,7 @@ private:
     void showView(const QImage& picture, const QString& summary);
 
     QLabel* Label4;
+    QScrollArea* scroller_;
     QLabel* view_;
     QLabel* summary_;
 };

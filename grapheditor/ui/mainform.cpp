@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -101,7 +102,10 @@ void TForm1::createControls()
     Label3 = label(this, "Label3", "  No Type   Width*Height");
     lb1 = new FixedPitchList(this);
     lb1->setObjectName("lb1");
-    lb1->setMinimumWidth(QFontMetrics(lb1->font()).horizontalAdvance(QString(34, 'W')));
+    // The longest lines ("151*Demo level  1   3460 Bytes") show whole beside the scroll bar.
+    lb1->setMinimumWidth(QFontMetrics(lb1->font()).horizontalAdvance(QString(31, 'W'))
+                         + lb1->verticalScrollBar()->sizeHint().width() + 2 * lb1->frameWidth());
+    lb1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Label3->setFont(lb1->font());
     Label1 = label(this, "Label1");
     listColumn->addWidget(Label3);
@@ -249,6 +253,7 @@ QWidget* TForm1::createPages()
     memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     memo1->setTabChangesFocus(false);
     spb2 = speedButton(textPage, "spb2", "wordwrap");
+    showWrapping();
     auto* textLayout = new QVBoxLayout(textPage);
     textLayout->addWidget(memo1, 1);
     textLayout->addLayout(row({spb2}));

@@ -120,6 +120,7 @@ private:
     void showText(int chunk);
     void showOther(int chunk, ChunkType type);
     void clearImport();
+    void showWrapping();
     void writeTransferNote();
     bool importFromFile(ChunkType type);
     bool importPictureFile(const std::filesystem::path& file);

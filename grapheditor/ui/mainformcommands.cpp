@@ -551,9 +551,17 @@ void TForm1::memo1Change()
 void TForm1::spb2Click()
 {
     wrapped_ = !wrapped_;
+    showWrapping();
+}
+
+void TForm1::showWrapping()
+{
     memo1->setLineWrapMode(wrapped_ ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     memo1->setHorizontalScrollBarPolicy(wrapped_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    spb2->setStyleSheet(wrapped_ ? "color: red" : "");
+    // The caption is red while the page wraps.
+    QPalette look = spb2->palette();
+    look.setColor(QPalette::ButtonText, wrapped_ ? QColor(Qt::red) : QColor(Qt::black));
+    spb2->setPalette(look);
 }
 
 // "Save to game"

@@ -57,6 +57,14 @@ TEST(ChunkViews, TextScreenSplitsCharacterAndAttribute)
     EXPECT_EQ(cells[1999].character, 0xDB);
     EXPECT_EQ(cells[1999].paper, 4);
     EXPECT_EQ(textScreen(Bytes{'x'})[0].character, ' ');
+
+    // As the game shows it: from byte 7 on.
+    Bytes withHeader(7, 0xEE);
+    withHeader.insert(withHeader.end(), screen.begin(), screen.end());
+    withHeader.push_back(0);
+    const auto shifted = textScreen(withHeader);
+    EXPECT_EQ(shifted[0].character, 'H');
+    EXPECT_EQ(shifted[1999].character, 0xDB);
     EXPECT_EQ(textColour(14), (Rgb{255, 255, 85}));
 }
 

@@ -212,12 +212,19 @@ TEST_F(GraphWindow, SelectingShowsEachTypeAndLeavesTheTransferFiles)
               "and so was this text.\n^E\n");
     EXPECT_EQ(text("Label3"), "  No Type          Size");
     EXPECT_FALSE(enabled("use"));
+    auto* memo = control<QPlainTextEdit>("memo1");
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    click("spb2");
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    click("spb2");
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(control<QToolButton>("spb2")->palette().color(QPalette::ButtonText), QColor(Qt::red));
 
     // The third page shows what it can of fonts, end screens and demos.
     auto* page3 = control<ChunkPage>("page3");
     select(1);
     EXPECT_TRUE(page3->showsPicture());
-    EXPECT_EQ(page3->summaryText(), "Font, 8 pixels high: character code = row + column");
+    EXPECT_EQ(page3->summaryText(), "Font, 8 pixels high: character code (hexadecimal) = row + column");
     select(7);
     EXPECT_TRUE(page3->showsPicture());
     EXPECT_FALSE(control<QLabel>("Label4")->isVisibleTo(page3));
