@@ -8,6 +8,7 @@
 #include "common/ui/logwindow.h"
 #include "common/ui/qpaths.h"
 #include "common/ui/speedbutton.h"
+#include "common/ui/windowparts.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -26,26 +27,6 @@ constexpr int startWidth = 714;
 constexpr int startHeight = 338;
 constexpr int narrowestWidth = 387;
 constexpr int barHeight = 22;
-
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* result = new QLabel(text, parent);
-    result->setObjectName(name);
-    return result;
-}
-
-// A row of controls packed to the left.
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
-{
-    auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    for (QWidget* widget : widgets) {
-        layout->addWidget(widget);
-    }
-    layout->addStretch();
-    return layout;
-}
 
 QIcon helpIcon()
 {
@@ -87,26 +68,27 @@ void TForm1::createControls()
     help->setIcon(helpIcon());
     SpeedButton4 = speedButton(this, "SpeedButton4", "Open game directory");
     SpeedButton1 = speedButton(this, "SpeedButton1", "Experts", "For experts only");
-    auto* top = row({sb1, logButton, help, SpeedButton4, SpeedButton1});
+    auto* top = packedRow({sb1, logButton, help, SpeedButton4, SpeedButton1}, 2);
 
     commandPanel = new QWidget(this);
     sb9 = speedButton(commandPanel, "sb9", "Save chunks list", "Save this list");
     sb3 = speedButton(commandPanel, "sb3", "Save to game", "Save AUDIOT.' and AUDIOHED.* to the game");
     sb2 = speedButton(commandPanel, "sb2", "Export selected ", "Save the selected chunk as a single file");
     sb4 = speedButton(commandPanel, "sb4", "Restore game", "Restore the game from backup");
-    commandPanel->setLayout(row({sb9, sb3, sb2, sb4}));
+    commandPanel->setLayout(packedRow({sb9, sb3, sb2, sb4}, 2));
 
     Panel4 = new QWidget(this);
     Panel4->setObjectName("Panel4");
     SpeedButton3 = speedButton(Panel4, "SpeedButton3", "INSERT");
     SpeedButton2 = speedButton(Panel4, "SpeedButton2", "DELETE");
-    Panel4->setLayout(row(
-        {SpeedButton3, new QLabel("-1 line after selection", Panel4), SpeedButton2, new QLabel("-selection", Panel4)}));
+    Panel4->setLayout(packedRow(
+        {SpeedButton3, new QLabel("-1 line after selection", Panel4), SpeedButton2, new QLabel("-selection", Panel4)},
+        2));
 
-    Label1 = label(this, "Label1", "Chunk Size Text");
+    Label1 = namedLabel(this, "Label1", "Chunk Size Text");
     Label1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Label2 = label(this, "Label2", "");
-    auto* listHeader = row({Label1, Label2});
+    Label2 = namedLabel(this, "Label2", "");
+    auto* listHeader = packedRow({Label1, Label2}, 2);
     listHeader->setSpacing(24);
 
     // The header rows; the lists and the splitter bar below them are placed
@@ -132,10 +114,10 @@ void TForm1::createControls()
     sb6 = speedButton(Panel5, "sb6", "From chunk file", "replace the selected  chunk with a valid file of any name");
     sb7 = speedButton(Panel5, "sb7", "Replace selected", "Copy lower selection to upper selection");
     sb8 = speedButton(Panel5, "sb8", "UNDO", "Undo the latest change");
-    Label3 = label(Panel5, "Label3", "");
+    Label3 = namedLabel(Panel5, "Label3", "");
     Label3->setMinimumWidth(0);
     Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* bar = row({sb5, sb6, sb7, sb8});
+    auto* bar = packedRow({sb5, sb6, sb7, sb8}, 2);
     bar->setContentsMargins(2, 0, 2, 0);
     bar->insertSpacing(4, 8);
     bar->insertWidget(5, Label3, 1);

@@ -4,6 +4,7 @@
 
 #include "common/settings.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/windowparts.h"
 
 #include <QWidget>
 
@@ -26,12 +27,7 @@ namespace wolf::audio {
 
 class SplitterBar;
 
-// The outside world of the window: dialogs, the desktop's programs and the clock.
-struct Services {
-    Dialogs& dialogs;
-    Desktop& desktop;
-    const Clock& clock;
-};
+using Services = WindowServices;
 
 // PAVOLTI's main window: the opened game audio file in the upper list, a
 // second source (another audio file or one chunk file) in the lower list, and

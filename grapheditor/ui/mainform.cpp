@@ -11,6 +11,7 @@
 #include "common/ui/paletteswatch.h"
 #include "common/ui/qpaths.h"
 #include "common/ui/speedbutton.h"
+#include "common/ui/windowparts.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>
@@ -39,13 +40,6 @@ constexpr int narrowestWidth = 750;
 // which on a new one announces another instance.
 constexpr int signalTicks = 5;
 
-QLabel* label(QWidget* parent, const char* name, const QString& text = {})
-{
-    auto* result = new QLabel(text, parent);
-    result->setObjectName(name);
-    return result;
-}
-
 FileDialogOptions fileDialog(const char* title, const char* filter, const char* defaultExtension = "",
                              bool confirmOverwrite = false)
 {
@@ -55,18 +49,6 @@ FileDialogOptions fileDialog(const char* title, const char* filter, const char* 
     options.defaultExtension = defaultExtension;
     options.confirmOverwrite = confirmOverwrite;
     return options;
-}
-
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets)
-{
-    auto* layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    for (QWidget* widget : widgets) {
-        layout->addWidget(widget);
-    }
-    layout->addStretch();
-    return layout;
 }
 
 } // namespace
@@ -90,16 +72,16 @@ void TForm1::createControls()
     open = speedButton(this, "open", "Open file");
     help = speedButton(this, "help", "  HELP");
     logButton = speedButton(this, "log", "LOG");
-    pictureNumber = label(this, "pictureNumber");
-    textNumber = label(this, "textNumber");
-    otherNumber = label(this, "otherNumber");
+    pictureNumber = namedLabel(this, "pictureNumber");
+    textNumber = namedLabel(this, "textNumber");
+    otherNumber = namedLabel(this, "otherNumber");
     for (QLabel* number : {pictureNumber, textNumber, otherNumber}) {
         number->setMinimumWidth(40);
     }
-    auto* top = row({open, help, logButton, pictureNumber, textNumber, otherNumber});
+    auto* top = packedRow({open, help, logButton, pictureNumber, textNumber, otherNumber}, 4);
 
     auto* listColumn = new QVBoxLayout;
-    Label3 = label(this, "Label3", "  No Type   Width*Height");
+    Label3 = namedLabel(this, "Label3", "  No Type   Width*Height");
     lb1 = new FixedPitchList(this);
     lb1->setObjectName("lb1");
     // The longest lines ("151*Demo level  1   3460 Bytes") show whole beside the scroll bar.
@@ -107,7 +89,7 @@ void TForm1::createControls()
                          + lb1->verticalScrollBar()->sizeHint().width() + 2 * lb1->frameWidth());
     lb1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Label3->setFont(lb1->font());
-    Label1 = label(this, "Label1");
+    Label1 = namedLabel(this, "Label1");
     listColumn->addWidget(Label3);
     listColumn->addWidget(lb1, 1);
     listColumn->addWidget(Label1);
@@ -117,7 +99,7 @@ void TForm1::createControls()
     body->addLayout(listColumn, 1);
     body->addWidget(createPages());
 
-    Label5 = label(this, "Label5", "Please select a chunk.");
+    Label5 = namedLabel(this, "Label5", "Please select a chunk.");
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(4, 4, 4, 4);
     main->addLayout(top);
@@ -174,7 +156,7 @@ QWidget* TForm1::createLeftPanel()
     img2 = new PaletteSwatch(leftPanel, 4);
     img2->setObjectName("img2");
     img2->setToolTip("Palette in use");
-    Label9 = label(leftPanel, "Label9");
+    Label9 = namedLabel(leftPanel, "Label9");
     palet = speedButton(leftPanel, "palet", "Open Palette");
     SpeedButton1 = speedButton(leftPanel, "SpeedButton1", "SP", "Return to standard palette");
     inspal = speedButton(leftPanel, "inspal", "Insert palette", "Insert a palette in the selected picture.");
@@ -199,13 +181,13 @@ QWidget* TForm1::createLeftPanel()
     swatchRow->addWidget(img2);
     swatchRow->addWidget(Label9, 1);
     layout->addLayout(swatchRow);
-    layout->addLayout(row({palet, SpeedButton1}));
+    layout->addLayout(packedRow({palet, SpeedButton1}, 4));
     for (QWidget* widget : std::initializer_list<QWidget*>{inspal, itemin, temp, use, undo, scl, sav, rest}) {
         widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         layout->addWidget(widget);
     }
     layout->addStretch();
-    layout->addLayout(row({SpeedButton3}));
+    layout->addLayout(packedRow({SpeedButton3}, 4));
     layout->addWidget(cb1);
 
     PopupMenu1 = new QMenu(this);
@@ -233,11 +215,11 @@ QWidget* TForm1::createPages()
     auto* picturePage = new QWidget(pc1);
     img3 = new PicturePreview(picturePage);
     img3->setObjectName("img3");
-    Label10 = label(picturePage, "Label10", "-");
+    Label10 = namedLabel(picturePage, "Label10", "-");
     Img4 = new PicturePreview(picturePage);
     Img4->setObjectName("Img4");
-    Label15 = label(picturePage, "Label15", "-");
-    Label16 = label(picturePage, "Label16");
+    Label15 = namedLabel(picturePage, "Label15", "-");
+    Label16 = namedLabel(picturePage, "Label16");
     auto* pictureLayout = new QGridLayout(picturePage);
     pictureLayout->setSpacing(2);
     pictureLayout->addWidget(img3, 0, 0, 1, 2);
@@ -256,7 +238,7 @@ QWidget* TForm1::createPages()
     showWrapping();
     auto* textLayout = new QVBoxLayout(textPage);
     textLayout->addWidget(memo1, 1);
-    textLayout->addLayout(row({spb2}));
+    textLayout->addLayout(packedRow({spb2}, 4));
 
     page3 = new ChunkPage(pc1);
     page3->setObjectName("page3");
@@ -265,10 +247,10 @@ QWidget* TForm1::createPages()
     pc1->addTab(page3, "Font, Endscreen, Demo");
 
     auto* rightColumn = new QWidget(this);
-    Label13 = label(rightColumn, "Label13");
+    Label13 = namedLabel(rightColumn, "Label13");
     Label13->setFont(lb1->font());
-    Label14 = label(rightColumn, "Label14");
-    Label11 = label(rightColumn, "Label11");
+    Label14 = namedLabel(rightColumn, "Label14");
+    Label11 = namedLabel(rightColumn, "Label11");
     auto* layout = new QVBoxLayout(rightColumn);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pc1, 1);

@@ -8,6 +8,7 @@
 #include "common/palette.h"
 #include "common/settings.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/windowparts.h"
 
 #include <QWidget>
 
@@ -36,12 +37,7 @@ namespace wolf::graph {
 class ChunkPage;
 class PicturePreview;
 
-// The outside world of the window: dialogs, the desktop's programs and the clock.
-struct Services {
-    Dialogs& dialogs;
-    Desktop& desktop;
-    const Clock& clock;
-};
+using Services = WindowServices;
 
 // GRIMBOL's main window: the chunk list of the opened VGAGRAPH, previews of
 // the selected chunk, and the commands that import, store, undo, save and
