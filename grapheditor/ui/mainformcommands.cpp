@@ -111,9 +111,10 @@ void TForm1::rebuildList(int select)
     } else {
         lb1->clearSelection();
     }
-    // Every rebuild goes back to the remembered palette file.
+    // Every rebuild goes back to the remembered palette file; one that cannot
+    // be read is named and the palette in use stays.
     if (!rememberedPalette_.empty()) {
-        loadPaletteFile(rememberedPalette_);
+        guarded([this] { loadPaletteFile(rememberedPalette_); });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "common/settings.h"
 #include "common/ui/fixedpitchlist.h"
 
+#include "gameexpander.h"
 #include "support/fakes.h"
 #include "support/gamedata.h"
 #include "support/scripteddialogs.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         cli::writeSampleGraphics({game.path(), false});
-        const std::filesystem::path data = test::sourceDataFolder();
+        const std::filesystem::path data = wolf::test::sourceDataFolder();
         std::filesystem::create_directories(work / "palettes");
         for (const char* name : {"palettes/wolfenstein.pal", "palettes/spear.pal", "newpic.bmp", "newens.rsd"}) {
             std::filesystem::copy_file(data / name, work / name);
@@ -93,11 +94,11 @@ protected:
         return game.write(name, pictureToBmp(picture, form->paletteInUse()));
     }
 
-    test::TempFolder work;
-    test::TempFolder game;
-    test::ScriptedDialogs dialogs;
-    test::RecordingDesktop desktop;
-    test::FixedClock clock;
+    wolf::test::TempFolder work;
+    wolf::test::TempFolder game;
+    wolf::test::ScriptedDialogs dialogs;
+    wolf::test::RecordingDesktop desktop;
+    wolf::test::FixedClock clock;
     std::filesystem::path gameGraph;
     std::filesystem::path gameHeader;
     std::unique_ptr<TForm1> form;
@@ -158,7 +159,7 @@ TEST_F(GraphWindow, BadFilesAreNamedAndTheOpenFileStays)
 {
     startAndOpen();
     const Bytes graphCopy = readFile(work / "vggrf0");
-    test::TempFolder other;
+    wolf::test::TempFolder other;
     cli::writeSampleGraphics({other.path(), true});
 
     // No header: the message names it.
@@ -425,9 +426,9 @@ TEST_F(GraphWindow, FromAppTakesThePictureTheOtherInstanceSelected)
         form->Timer1Timer();
     }
     EXPECT_FALSE(fileExists(work / "grimbol"));
-    test::TempFolder otherGame;
+    wolf::test::TempFolder otherGame;
     cli::writeSampleGraphics({otherGame.path(), false});
-    test::ScriptedDialogs otherDialogs;
+    wolf::test::ScriptedDialogs otherDialogs;
     TForm1 second(work.path(), Services{otherDialogs, desktop, clock});
     second.setRememberedFile(otherGame / "VGAGRAPH.WL6");
     second.openClick();
@@ -495,7 +496,7 @@ TEST_F(GraphWindow, CloseAsksWhileChangedThenCleansUpAndRemembers)
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(fileExists(work / "vggrf0"));
 
-    test::TempFolder otherGame;
+    wolf::test::TempFolder otherGame;
     cli::writeSampleGraphics({otherGame.path(), false});
     dialogs.expectConfirm("Save changes first?", false).expectOpen(otherGame / "VGAGRAPH.WL6").expectOpen(std::nullopt);
     form->openClick();
@@ -512,6 +513,72 @@ TEST_F(GraphWindow, CloseAsksWhileChangedThenCleansUpAndRemembers)
     EXPECT_EQ(settings.line(4), (work / "palettes" / "wolfenstein.pal").string());
     EXPECT_EQ(settings.line(5), "vswap");
     EXPECT_EQ(settings.line(6), "classes");
+}
+
+TEST_F(GraphWindow, EveryShareWarePictureThroughItsOwnBmpLoadsInTheGameAsBefore)
+{
+    std::vector<std::filesystem::path> files;
+    for (const char* name : {"VGAGRAPH.WL1", "VGAHEAD.WL1", "VGADICT.WL1"}) {
+        const auto file = wolf::test::realGameFile(name);
+        if (!file) {
+            GTEST_SKIP() << "the shareware graphics files are not present";
+        }
+        files.push_back(game / name);
+        std::filesystem::copy_file(*file, files.back());
+    }
+    form = start();
+    form->setRememberedFile(files[0]);
+    dialogs.expectOpen(std::nullopt, "Load palette");
+    form->openClick();
+    ASSERT_TRUE(form->document().isOpen());
+    const ChunkCatalog before = form->document().catalog();
+    const HuffmanTree tree = HuffmanTree::readFile(files[2]);
+    // Every chunk as the game expands it from VGAGRAPH and VGAHEAD.
+    const auto gameChunks = [&] {
+        const GraphicsFile file = GraphicsFile::read(files[0], files[1]);
+        std::vector<Bytes> chunks;
+        for (int k = 0; k < file.chunkCount(); ++k) {
+            const bool tiles = k == before.tiles().chunk;
+            chunks.push_back(graph::test::gameChunk(tree, file.bytes(), file.offset(k), file.offset(k + 1),
+                                                    tiles ? static_cast<std::size_t>(before.tiles().bytes()) : 0));
+        }
+        return chunks;
+    };
+    const std::vector<Bytes> original = gameChunks();
+
+    int pictures = 0;
+    for (int k = 0; k < before.chunkCount(); ++k) {
+        if (chunkTypeOf(before.line(k)) != ChunkType::Picture) {
+            continue;
+        }
+        select(k);
+        const auto own = game / "own.bmp";
+        std::filesystem::copy_file(work / "vga.bmp", own, std::filesystem::copy_options::overwrite_existing);
+        dialogs.expectOpen(own, "Import Picture");
+        click("itemin");
+        click("use");
+        ASSERT_TRUE(dialogs.done()) << k;
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, before.pictureCount());
+    dialogs.expectConfirm("Save VGA files?", true)
+        .expectConfirm("No backup. Create one?", false)
+        .expectInfo("File saved.");
+    click("sav");
+
+    const std::vector<Bytes> saved = gameChunks();
+    ASSERT_EQ(saved.size(), original.size());
+    const Palette& palette = form->paletteInUse();
+    for (std::size_t k = 0; k < saved.size(); ++k) {
+        if (chunkTypeOf(before.line(static_cast<int>(k))) != ChunkType::Picture) {
+            EXPECT_EQ(saved[k], original[k]) << k;
+            continue;
+        }
+        ASSERT_EQ(saved[k].size(), original[k].size()) << k;
+        for (std::size_t i = 0; i < saved[k].size(); ++i) {
+            ASSERT_EQ(palette[saved[k][i]], palette[original[k][i]]) << "chunk " << k << ", byte " << i;
+        }
+    }
 }
 
 } // namespace wolf::graph
