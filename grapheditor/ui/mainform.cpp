@@ -85,7 +85,7 @@ void TForm1::createControls()
     lb1 = new FixedPitchList(this);
     lb1->setObjectName("lb1");
     // The longest lines ("151*Demo level  1   3460 Bytes") show whole beside the scroll bar.
-    lb1->setMinimumWidth(QFontMetrics(lb1->font()).horizontalAdvance(QString(31, 'W'))
+    lb1->setMinimumWidth(QFontMetrics(lb1->font()).horizontalAdvance(QString(34, 'W'))
                          + lb1->verticalScrollBar()->sizeHint().width() + 2 * lb1->frameWidth());
     lb1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Label3->setFont(lb1->font());
@@ -97,7 +97,8 @@ void TForm1::createControls()
     auto* body = new QHBoxLayout;
     body->addWidget(createLeftPanel());
     body->addLayout(listColumn, 1);
-    body->addWidget(createPages());
+    // Extra width goes mostly to the pages, where texts and end screens use it.
+    body->addWidget(createPages(), 2);
 
     Label5 = namedLabel(this, "Label5", "Please select a chunk.");
     auto* main = new QVBoxLayout(this);
@@ -177,10 +178,8 @@ QWidget* TForm1::createLeftPanel()
     auto* layout = new QVBoxLayout(leftPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
-    auto* swatchRow = new QHBoxLayout;
-    swatchRow->addWidget(img2);
-    swatchRow->addWidget(Label9, 1);
-    layout->addLayout(swatchRow);
+    layout->addWidget(img2);
+    layout->addWidget(Label9);
     layout->addLayout(packedRow({palet, SpeedButton1}, 4));
     for (QWidget* widget : std::initializer_list<QWidget*>{inspal, itemin, temp, use, undo, scl, sav, rest}) {
         widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -233,6 +232,8 @@ QWidget* TForm1::createPages()
     memo1 = new QPlainTextEdit(textPage);
     memo1->setObjectName("memo1");
     memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    // Tabs stop every 8 characters, as on the DOS text screen.
+    memo1->setTabStopDistance(8 * QFontMetricsF(memo1->font()).horizontalAdvance(' '));
     memo1->setTabChangesFocus(false);
     spb2 = speedButton(textPage, "spb2", "wordwrap");
     showWrapping();
