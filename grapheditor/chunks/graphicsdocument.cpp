@@ -17,10 +17,13 @@ GraphicsDocument::GraphicsDocument(std::filesystem::path workFolder, const Clock
 
 WorkCopyNames GraphicsDocument::workCopyNames()
 {
-    return {{{"vghed", "vgh"}, {"vggrf", "vgg"}},
+    // The undo copies, the import file and the picture table are the
+    // instance's own: a second instance must not overwrite them. The decode
+    // file, "vga.bmp", "vga.dem" and "trens.txt" pass between instances.
+    return {{{"vghed", "vgh", true, true}, {"vggrf", "vgg", true, true}},
             "vgany",
-            {"vgpic", "vgexp", "vginn", "vga.bmp", "vga.dem", "trens.txt", "grimbol.bmp", "grimbol.wav"},
-            {}};
+            {"vgexp", "vga.bmp", "vga.dem", "trens.txt", "grimbol.bmp", "grimbol.wav"},
+            {"vginn", "vgpic"}};
 }
 
 void GraphicsDocument::removeStartupLeftovers(const std::filesystem::path& workFolder)

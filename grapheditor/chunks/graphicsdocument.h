@@ -26,7 +26,7 @@ class Clock;
 namespace wolf::graph {
 
 // An opened graphics file as the editor works on it: the work copies
-// "vghed" + n and "vggrf" + n with their undo point ("vgh", "vgg"), the
+// "vghed" + n and "vggrf" + n with their undo point ("vgh" + n, "vgg" + n), the
 // dictionary read from the game folder, the tables of the latest rebuild, the
 // change count, save with backup and restore. Every change sets the undo
 // point, rewrites the work copies and is followed by a rebuild. File problems
@@ -57,8 +57,8 @@ public:
     std::filesystem::path headerCopy() const { return workCopies_.copy(0); }
     std::filesystem::path graphCopy() const { return workCopies_.copy(1); }
     std::filesystem::path decodeFile() const { return workCopies_.file("vgexp"); }
-    std::filesystem::path importFile() const { return workCopies_.file("vginn"); }
-    std::filesystem::path pictureTableFile() const { return workCopies_.file("vgpic"); }
+    std::filesystem::path importFile() const { return workCopies_.privateFile("vginn"); }
+    std::filesystem::path pictureTableFile() const { return workCopies_.privateFile("vgpic"); }
     const std::filesystem::path& gameGraph() const { return gameGraph_; }
     const std::filesystem::path& gameHeader() const { return gameHeader_; }
 

@@ -427,10 +427,10 @@ TEST_F(GraphWindow, FromAppTakesThePictureTheOtherInstanceSelected)
     }
     EXPECT_FALSE(fileExists(work / "grimbol"));
     wolf::test::TempFolder otherGame;
-    cli::writeSampleGraphics({otherGame.path(), false});
+    cli::writeSampleGraphics({otherGame.path(), true});
     wolf::test::ScriptedDialogs otherDialogs;
     TForm1 second(work.path(), Services{otherDialogs, desktop, clock});
-    second.setRememberedFile(otherGame / "VGAGRAPH.WL6");
+    second.setRememberedFile(otherGame / "VGAGRAPH.SOD");
     second.openClick();
     EXPECT_EQ(second.document().graphCopy(), work / "vggrf1");
     // The second instance has its own picture 5.
@@ -455,6 +455,12 @@ TEST_F(GraphWindow, FromAppTakesThePictureTheOtherInstanceSelected)
     EXPECT_EQ(form->document().decode(5), second.document().decode(5));
     EXPECT_EQ(logEntries().back().substr(0, 7), "     5 ");
     EXPECT_NE(logEntries().back().find(second.document().catalog().line(5).substr(1, 14)), std::string::npos);
+
+    // Each instance undoes its own change.
+    control<QToolButton>("undo", &second)->click();
+    EXPECT_EQ(readFile(work / "vggrf1"), readFile(otherGame / "VGAGRAPH.SOD"));
+    click("undo");
+    EXPECT_EQ(readFile(work / "vggrf0"), readFile(gameGraph));
 }
 
 TEST_F(GraphWindow, MiscMenuExportsAndLists)
@@ -502,7 +508,7 @@ TEST_F(GraphWindow, CloseAsksWhileChangedThenCleansUpAndRemembers)
     form->openClick();
     select(9);
     EXPECT_TRUE(form->close());
-    for (const char* name : {"vggrf0", "vghed0", "vgg", "vgh", "vgexp", "vginn", "vga.bmp", "vga.dem", "trens.txt",
+    for (const char* name : {"vggrf0", "vghed0", "vgg0", "vgh0", "vgexp", "vginn0", "vga.bmp", "vga.dem", "trens.txt",
                              "vgany", "vggrf1", "vghed1"}) {
         EXPECT_FALSE(fileExists(work / name)) << name;
     }
