@@ -1,4 +1,5 @@
 #include "grapheditor/chunks/bmpexport.h"
+#include "grapheditor/chunks/palettechunk.h"
 #include "grapheditor/chunks/planarpicture.h"
 #include "grapheditor/ui/chunkpage.h"
 #include "grapheditor/ui/mainform.h"
@@ -314,6 +315,36 @@ TEST_F(GraphWindow, EditedTextIsStoredThroughCodePage437)
     EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("Aü\nB"));
     click("use");
     EXPECT_EQ(form->document().decode(8), (Bytes{'A', 0x81, '\r', '\n', 'B'}));
+}
+
+TEST_F(GraphWindow, PaletteChunksAreShownExportedAndReplaced)
+{
+    wolf::test::TempFolder spear;
+    cli::writeSampleGraphics({spear.path(), true});
+    form = start();
+    form->setRememberedFile(spear / "VGAGRAPH.SOD");
+    dialogs.expectOpen(std::nullopt, "Load palette");
+    form->openClick();
+    select(8);
+    EXPECT_EQ(text("Label9"), "Chunk 8.palette");
+    EXPECT_EQ(form->paletteInUse(), paletteFromChunk(form->document().decode(8), "sample"));
+
+    dialogs.expectSave(spear / "chunk.pal", "Save Palette");
+    form->Exportselected1Click();
+    EXPECT_EQ(readPaletteFile(spear / "chunk.pal"), form->paletteInUse());
+
+    // Another palette file replaces the chunk; the remembered palette stays.
+    dialogs.expectOpen(work / "palettes" / "spear.pal", "Load palette");
+    click("itemin");
+    click("use");
+    Palette stored = readPaletteFile(work / "palettes" / "spear.pal");
+    stored.roundToMultiplesOf4();
+    EXPECT_EQ(paletteFromChunk(form->document().decode(8), "sample"), stored);
+
+    const auto unreadable = work.writeText("short.act", "RGB");
+    dialogs.expectOpen(unreadable, "Load palette").expectErrorContaining("short.act");
+    click("itemin");
+    EXPECT_FALSE(enabled("use"));
 }
 
 TEST_F(GraphWindow, SaveAndRestoreGame)
