@@ -12,6 +12,7 @@
 #include "common/ui/qpaths.h"
 #include "common/ui/speedbutton.h"
 #include "common/ui/windowlook.h"
+#include "common/ui/windowparts.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -30,13 +31,6 @@ constexpr int startWidth = 714;
 constexpr int startHeight = 338;
 constexpr int narrowestWidth = 387;
 constexpr int barHeight = 22;
-
-QLabel* label(QWidget* parent, const char* name, const QString& text)
-{
-    auto* result = new QLabel(text, parent);
-    result->setObjectName(name);
-    return result;
-}
 
 // The kind and duration of the chunk beside a play button.
 ElidingLabel* playLabel(QWidget* parent, const char* name)
@@ -90,9 +84,9 @@ void TForm1::createControls()
     Panel4->setLayout(controlRow(
         {SpeedButton3, new QLabel("-1 line after selection", Panel4), SpeedButton2, new QLabel("-selection", Panel4)}));
 
-    Label1 = label(this, "Label1", "Chunk Size Text");
+    Label1 = namedLabel(this, "Label1", "Chunk Size Text");
     Label1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Label2 = label(this, "Label2", "");
+    Label2 = namedLabel(this, "Label2", "");
     playButton1 = speedButton(this, "playButton1", "Play", "Play the selected chunk of the upper list");
     playLabel1 = playLabel(this, "playLabel1");
     auto* listHeader = controlRow({Label1, Label2});
@@ -124,7 +118,7 @@ void TForm1::createControls()
     sb6 = speedButton(Panel5, "sb6", "From chunk file", "replace the selected  chunk with a valid file of any name");
     sb7 = speedButton(Panel5, "sb7", "Replace selected", "Copy lower selection to upper selection");
     sb8 = speedButton(Panel5, "sb8", "UNDO", "Undo the latest change");
-    Label3 = label(Panel5, "Label3", "");
+    Label3 = namedLabel(Panel5, "Label3", "");
     Label3->setMinimumWidth(0);
     Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     playButton2 = speedButton(Panel5, "playButton2", "Play", "Play the selected chunk of the lower list");

@@ -5,6 +5,7 @@
 
 #include "common/settings.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/windowparts.h"
 
 #include <QWidget>
 

@@ -1,5 +1,9 @@
 #include "graphicsdocument.h"
 
+#include "pictureimport.h"
+#include "planarpicture.h"
+
+#include "common/backup.h"
 #include "common/files.h"
 #include "common/gamesave.h"
 
@@ -13,10 +17,13 @@ GraphicsDocument::GraphicsDocument(std::filesystem::path workFolder, const Clock
 
 WorkCopyNames GraphicsDocument::workCopyNames()
 {
-    return {{{"vghed", "vgh"}, {"vggrf", "vgg"}},
+    // The undo copies, the import file and the picture table are the
+    // instance's own: a second instance must not overwrite them. The decode
+    // file, "vga.bmp", "vga.dem" and "trens.txt" pass between instances.
+    return {{{"vghed", "vgh", true, true}, {"vggrf", "vgg", true, true}},
             "vgany",
-            {"vgpic", "vgexp", "vginn", "vga.bmp", "vga.dem", "trens.txt", "grimbol.bmp", "grimbol.wav"},
-            {}};
+            {"vgexp", "vga.bmp", "vga.dem", "trens.txt", "grimbol.bmp", "grimbol.wav"},
+            {"vginn", "vgpic"}};
 }
 
 void GraphicsDocument::removeStartupLeftovers(const std::filesystem::path& workFolder)
@@ -39,6 +46,15 @@ void GraphicsDocument::open(const std::filesystem::path& graphFile, const std::f
                             const RebuildProgress& progress)
 {
     const std::filesystem::path header = headerFor(graphFile);
+    // The new files are read and checked before the open one is given up: a
+    // missing header, a damaged dictionary or offsets past the end leave the
+    // open file as it was.
+    {
+        const GraphicsFile file = GraphicsFile::read(graphFile, header);
+        const HuffmanTree tree = HuffmanTree::readFile(dictionary);
+        const HuffmanDecoder decoder(tree);
+        (void)ChunkCatalog::build(file, decoder);
+    }
     workCopies_.claim();
     workCopies_.copyIn({header, graphFile});
     gameGraph_ = graphFile;
@@ -127,11 +143,16 @@ void GraphicsDocument::undo()
     rebuild();
 }
 
+namespace {
+
+const SaveTexts saveTexts{"Save VGA files?", " with backup ", " overwriting old"};
+
+} // namespace
+
 Outcome GraphicsDocument::save(Prompts& prompts)
 {
-    static const SaveTexts texts{"Save VGA files?", " with backup ", " overwriting old"};
-    const auto note =
-        saveToGame(prompts, texts, gameGraph_, {{gameHeader_, workCopies_.read(0)}, {gameGraph_, workCopies_.read(1)}});
+    const auto note = saveToGame(prompts, saveTexts, gameGraph_,
+                                 {{gameHeader_, workCopies_.read(0)}, {gameGraph_, workCopies_.read(1)}});
     if (!note) {
         return Outcome::Declined;
     }
@@ -152,6 +173,37 @@ Outcome GraphicsDocument::restore(Prompts& prompts)
     undoAvailable_ = false;
     rebuild();
     log_.append("   " + gameGraph_.filename().string() + " Restored from backup" + *note);
+    prompts.tell(MessageKind::Information, "File restored.");
+    return Outcome::Done;
+}
+
+Outcome GraphicsDocument::insertPalette(int chunk, const IndexedImage& swatched, Prompts& prompts)
+{
+    // The game files as they are now: what the capture is undone to, even
+    // when no backup was made or an older backup lies beside them.
+    const std::vector<FileContents> gameBefore{{gameHeader_, readFile(gameHeader_)},
+                                               {gameGraph_, readFile(gameGraph_)}};
+    const int countBefore = changeCount_;
+    if (!store(chunk, pictureToPlanar(swatched), false, prompts)) {
+        return Outcome::Declined;
+    }
+    const auto saved = saveToGame(prompts, saveTexts, gameGraph_,
+                                  {{gameHeader_, workCopies_.read(0)}, {gameGraph_, workCopies_.read(1)}});
+    if (saved) {
+        log_.append("   " + gameGraph_.filename().string() + " Saved" + *saved);
+        prompts.tell(MessageKind::Information, paletteCaptureMessage);
+        writeFilesAtomic(gameBefore);
+    }
+    std::string note;
+    if (hasBackup(gameGraph_) && prompts.ask(MessageKind::Confirmation, "Delete backup?")) {
+        deleteBackups({gameHeader_, gameGraph_});
+        note = " (deleted)";
+    }
+    workCopies_.undo();
+    undoAvailable_ = false;
+    changeCount_ = countBefore;
+    rebuild();
+    log_.append("   " + gameGraph_.filename().string() + " Restored from backup" + note);
     prompts.tell(MessageKind::Information, "File restored.");
     return Outcome::Done;
 }

@@ -9,6 +9,7 @@
 #include "grapheditor/codec/huffmantree.h"
 
 #include "common/bytes.h"
+#include "common/image.h"
 #include "common/prompts.h"
 #include "common/toollog.h"
 #include "common/workcopies.h"
@@ -25,7 +26,7 @@ class Clock;
 namespace wolf::graph {
 
 // An opened graphics file as the editor works on it: the work copies
-// "vghed" + n and "vggrf" + n with their undo point ("vgh", "vgg"), the
+// "vghed" + n and "vggrf" + n with their undo point ("vgh" + n, "vgg" + n), the
 // dictionary read from the game folder, the tables of the latest rebuild, the
 // change count, save with backup and restore. Every change sets the undo
 // point, rewrites the work copies and is followed by a rebuild. File problems
@@ -43,6 +44,7 @@ public:
     static std::filesystem::path dictionaryFor(const std::filesystem::path& graphFile);
 
     // Takes the work copies, copies `VGAHEAD` and `VGAGRAPH` in and rebuilds.
+    // Files that cannot be read throw FileError before anything changes.
     void open(const std::filesystem::path& graphFile, const std::filesystem::path& dictionary,
               const RebuildProgress& progress = {});
     bool isOpen() const { return file_.has_value(); }
@@ -55,8 +57,8 @@ public:
     std::filesystem::path headerCopy() const { return workCopies_.copy(0); }
     std::filesystem::path graphCopy() const { return workCopies_.copy(1); }
     std::filesystem::path decodeFile() const { return workCopies_.file("vgexp"); }
-    std::filesystem::path importFile() const { return workCopies_.file("vginn"); }
-    std::filesystem::path pictureTableFile() const { return workCopies_.file("vgpic"); }
+    std::filesystem::path importFile() const { return workCopies_.privateFile("vginn"); }
+    std::filesystem::path pictureTableFile() const { return workCopies_.privateFile("vgpic"); }
     const std::filesystem::path& gameGraph() const { return gameGraph_; }
     const std::filesystem::path& gameHeader() const { return gameHeader_; }
 
@@ -92,6 +94,13 @@ public:
     // Copies the backups over the game files and these over the work copies;
     // the change count stays, the undo point goes.
     Outcome restore(Prompts& prompts);
+
+    // Insert palette: stores `swatched` (the picture with the swatch of all
+    // indices) into chunk k, offers to save it to the game for a capture of
+    // the game's palette, then puts the game files back byte for byte as they
+    // were before, from a copy of its own whatever the backup answers were,
+    // and the work copies as they were before the swatch.
+    Outcome insertPalette(int chunk, const IndexedImage& swatched, Prompts& prompts);
 
     ToolLog& log() { return log_; }
 

@@ -1,11 +1,24 @@
-#include "common/ui/placeholderwindow.h"
+#include "mainform.h"
+
+#include "common/clock.h"
+#include "common/ui/desktop.h"
 #include "common/ui/programmain.h"
+#include "common/ui/qtdialogs.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    wolf::PlaceholderWindow window("GRIMBOL", "the graphics (VGAGRAPH with VGAHEAD and VGADICT)");
-    return wolf::runMainWindow(window, wolf::parseProgramOptions(QApplication::arguments()));
+    const wolf::ProgramOptions options = wolf::parseProgramOptions(QApplication::arguments());
+    wolf::QtDialogs dialogs;
+    wolf::QtDesktop desktop;
+    const wolf::SystemClock clock;
+    wolf::graph::TForm1 form(wolf::programWorkFolder(), {dialogs, desktop, clock});
+    dialogs.setParent(&form);
+    if (options.openFile) {
+        form.setRememberedFile(*options.openFile);
+        form.openClick();
+    }
+    return wolf::runMainWindow(form, options);
 }

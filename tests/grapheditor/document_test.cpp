@@ -67,7 +67,7 @@ TEST(GraphicsDocument, StoreThenUndoRestoresTheWorkCopies)
     EXPECT_FALSE(document.canUndo());
 
     document.close();
-    for (const char* name : {"vggrf0", "vghed0", "vggrf0wk", "vgg", "vgh", "vgexp", "vginn", "vgany"}) {
+    for (const char* name : {"vggrf0", "vghed0", "vggrf0wk", "vgg0", "vgh0", "vgexp", "vginn0", "vgany"}) {
         EXPECT_FALSE(fileExists(sample.work / name)) << name;
     }
 }
