@@ -45,11 +45,15 @@ bool sameLevel(const LevelBuffer& a, const LevelBuffer& b)
     return true;
 }
 
-// A level buffer as a new one starts: a buffer keeps flags from the levels it
-// loaded before. (The buffers hold the largest level; they are kept across
-// inputs, since allocating them costs more than most inputs.)
+// A level buffer as a new one starts, so that an input does the same whatever
+// came before it: a buffer keeps cells and flags from the levels it loaded
+// before. (The buffers hold the largest level; they are kept across inputs,
+// since allocating them costs more than most inputs.)
 LevelBuffer& fresh(LevelBuffer& buffer)
 {
+    buffer.clear();
+    buffer.setSize(64, 64);
+    buffer.setPlanes(LevelBuffer::maxPlanes);
     buffer.floorsPresent = false;
     buffer.floorsNotReal = false;
     buffer.ignoreFloors = false;

@@ -3,6 +3,7 @@
 #include "common/image.h"
 #include "common/palette.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -13,14 +14,20 @@ namespace wolf::fuzz {
 inline RgbImage pictureFrom(int width, int height, std::span<const std::uint8_t> colours)
 {
     RgbImage picture(width, height);
-    const std::size_t count = colours.size() / 3;
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-        if (count == 0) {
-            picture.pixels[i] = Rgb{128, 128, 128};
-        } else {
-            const std::size_t at = 3 * (i % count);
-            picture.pixels[i] = Rgb{colours[at], colours[at + 1], colours[at + 2]};
-        }
+    auto& pixels = picture.pixels;
+    const std::size_t count = std::min(colours.size() / 3, pixels.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        pixels[i] = Rgb{colours[3 * i], colours[3 * i + 1], colours[3 * i + 2]};
+    }
+    if (count == 0) {
+        std::fill(pixels.begin(), pixels.end(), Rgb{128, 128, 128});
+        return picture;
+    }
+    // The rest repeats the colours: copying what is filled doubles it, in
+    // whole periods, at a fraction of the cost of a pixel at a time.
+    for (std::size_t filled = count; filled < pixels.size(); filled *= 2) {
+        const std::size_t copied = std::min(filled, pixels.size() - filled);
+        std::copy_n(pixels.begin(), copied, pixels.begin() + static_cast<std::ptrdiff_t>(filled));
     }
     return picture;
 }

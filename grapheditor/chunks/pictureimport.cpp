@@ -1,8 +1,7 @@
 #include "pictureimport.h"
 
+#include "common/nearestcolours.h"
 #include "common/numbertext.h"
-
-#include <unordered_map>
 
 namespace wolf::graph {
 
@@ -61,17 +60,12 @@ std::optional<PictureImport> importPicture(const RgbImage& loaded, const Palette
     import.zoom = zoomFor({width, height});
     import.sizeLabel = std::to_string(width) + "x" + std::to_string(height);
     const std::array<std::uint8_t, 256> remap = shortestCodeRemap(palette, codes);
-    // Pictures repeat few colours; each is matched once.
-    std::unordered_map<ColorValue, NearestColour> matched;
+    NearestColours nearest(palette);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const Rgb colour = loaded.at(x, y);
-            auto found = matched.find(toColorValue(colour));
-            if (found == matched.end()) {
-                found = matched.emplace(toColorValue(colour), palette.nearest(colour)).first;
-            }
-            import.picture.set(x, y, remap[found->second.index]);
-            import.totalDistance += found->second.distance;
+            const NearestColour found = nearest(loaded.at(x, y));
+            import.picture.set(x, y, remap[found.index]);
+            import.totalDistance += found.distance;
         }
     }
     return import;

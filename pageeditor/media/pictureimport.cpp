@@ -1,5 +1,7 @@
 #include "pictureimport.h"
 
+#include "common/nearestcolours.h"
+
 #include <algorithm>
 
 namespace wolf::page {
@@ -21,11 +23,12 @@ ImportedPicture matchPicture(const RgbImage& loaded, int side, const Palette& pa
     const float fx = static_cast<float>(loaded.width) / static_cast<float>(side);
     const float fy = static_cast<float>(loaded.height) / static_cast<float>(side);
     std::uint64_t total = 0;
+    NearestColours nearestTo(palette);
     for (int y = 0; y < side; ++y) {
         const int sy = std::min(static_cast<int>(static_cast<float>(y) * fy + fy / 2.0f), loaded.height - 1);
         for (int x = 0; x < side; ++x) {
             const int sx = std::min(static_cast<int>(static_cast<float>(x) * fx + fx / 2.0f), loaded.width - 1);
-            const NearestColour nearest = palette.nearest(loaded.at(sx, sy));
+            const NearestColour nearest = nearestTo(loaded.at(sx, sy));
             result.picture.set(x, y, nearest.index);
             total += nearest.distance;
         }
