@@ -84,8 +84,8 @@ void TForm1::createControls()
     leftPanel = new QWidget(this);
     leftPanel->setFixedWidth(leftPanelWidth);
     gm = panelButton(leftPanel, "gm", "Open Mapfile", "Open a GAMEMAPS file");
-    bt8 = panelButton(leftPanel, "bt8", "Save Maps");
-    restore = panelButton(leftPanel, "restore", "Restore");
+    bt8 = panelButton(leftPanel, "bt8", "Save Maps", "Save maps");
+    restore = panelButton(leftPanel, "restore", "Restore", "Restore maps from backup");
     edith = panelButton(leftPanel, "edith", "EDIT", "Opens the editor part");
     menu = panelButton(leftPanel, "menu", "MISC..", "Miscellaneous actions");
     SpeedButton4 = panelButton(leftPanel, "SpeedButton4", "LOG");

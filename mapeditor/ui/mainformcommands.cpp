@@ -7,6 +7,7 @@
 
 #include "mapeditor/definitions/definitionschoice.h"
 #include "mapeditor/document/mapdocumenttexts.h"
+#include "mapeditor/mapfile/maptexts.h"
 
 #include "common/files.h"
 #include "common/helpcommand.h"
@@ -58,7 +59,11 @@ void TForm1::refreshControls()
         action->setEnabled(open);
     }
     Opengamedirectory1->setEnabled(open || !OpenDialog1.initialFolder.empty());
-    SB6->setVisible(open && (document_->ignoresFloors() || document_->level().planes() < 3));
+    SB6->setVisible(open && (document_->ignoresFloors() || !document_->level().floorsPresent));
+    SB6->setText(open && document_->ignoresFloors() ? texts::floorButtonIgnoring : "Floors+ceilings");
+    SB6->setToolTip(open
+                        ? QString::fromStdString(document_->lastLoad().floorButtonHint.value_or(texts::floorButtonHint))
+                        : texts::floorButtonHint);
     overviewButton->setVisible(open && (document_->level().width() > 64 || document_->level().height() > 64));
     overviewButton->setEnabled(resources_ != nullptr);
     SpeedButton6->setEnabled(open && resources_ != nullptr);

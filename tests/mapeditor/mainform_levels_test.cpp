@@ -6,7 +6,9 @@
 #include "common/files.h"
 
 #include <QRadioButton>
+
 #include <QSpinBox>
+#include <algorithm>
 
 namespace wolf::maps::test {
 
@@ -71,6 +73,34 @@ TEST_F(MapWindow, TheCompressionWindowShowsTheCurrentChoiceAndADeclinedSaveKeeps
     // "Save Maps" now saves with the new choice.
     dialogs.expectConfirm(saveQuestion("new Carmack"), false);
     click("bt8");
+    EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(MapWindow, IgnoringFloorsSavesUniformThirdPlanesUntilSB6TurnsThemBackOn)
+{
+    open();
+    dialogs
+        .expectConfirm("When gamemaps are saved, it will be with no compression and !ID! tags, ignoring floor/ceiling "
+                       "structures. Save now?",
+                       true)
+        .expectConfirm("No backup. Create one?", false)
+        .expectInfo("Maps saved");
+    control<QAction>("Ignorefakefloorceilings1")->trigger();
+    EXPECT_TRUE(dialogs.done());
+    const auto saved = levelWords(*openMap(mapPath, 3).file);
+    for (const auto& level : saved) {
+        const std::size_t cells = std::size_t{level[0]} * level[1];
+        ASSERT_EQ(level.size(), 2 + 3 * cells);
+        EXPECT_TRUE(std::all_of(level.end() - static_cast<std::ptrdiff_t>(cells), level.end(),
+                                [](std::uint16_t code) { return code == 0; }));
+    }
+    auto* floors = control<QToolButton>("SB6");
+    EXPECT_TRUE(floors->isVisibleTo(form.get()));
+    EXPECT_EQ(floors->text(), "ignore");
+
+    dialogs.expectConfirm("Do you want to work with floor/ceiling structures?", true);
+    click("SB6");
+    EXPECT_FALSE(floors->isVisibleTo(form.get()));
     EXPECT_TRUE(dialogs.done());
 }
 
