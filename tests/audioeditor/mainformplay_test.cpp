@@ -139,6 +139,13 @@ TEST_F(AudioWindowPlaying, TheLowerListPlaysItsOwnChunksAndAChunkFileByItsShape)
     select("lb2", 0);
     EXPECT_EQ(note("playLabel2"), "music, 0.30 s");
     EXPECT_TRUE(button("playButton2")->isEnabled());
+
+    const auto oddFile = game.write("ODD.BIN", bytesOf("odd bytes"));
+    dialogs.expectOpen(oddFile);
+    button("sb6")->click();
+    select("lb2", 0);
+    EXPECT_EQ(note("playLabel2").rfind("this chunk cannot be played: its kind is unknown", 0), 0u);
+    EXPECT_FALSE(button("playButton2")->isEnabled());
 }
 
 TEST_F(AudioWindowPlaying, ClosingTheWindowStopsTheSound)
