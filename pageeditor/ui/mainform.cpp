@@ -436,7 +436,9 @@ bool TForm1::FormCloseQuery()
 void TForm1::FormClose()
 {
     const std::filesystem::path gameFile = document_.gameFile();
-    Form3->close();
+    if (Form3->isVisible()) {
+        Form3->close();
+    }
     guarded([&] {
         (void)restorePaletteWallCopy(workFolder_);
         if (!gameFile.empty()) {

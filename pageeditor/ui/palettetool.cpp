@@ -145,7 +145,6 @@ void TForm3::setGameFile(const std::filesystem::path& gameFile, int side)
 
 void TForm3::showTool()
 {
-    restore_ = false;
     sb4->setEnabled(anyRedNotMultipleOf4(palette_));
     spb1->setEnabled(!gameFile_.empty());
     sb2->setEnabled(!gameFile_.empty());
@@ -221,7 +220,6 @@ void TForm3::spb1Click()
             return;
         }
         insertPaletteWall(gameFile_, workFolder_, selected_->offset, side_);
-        restore_ = true;
         spb1->setEnabled(false);
         dialogs_.inform(startTheModMessage);
     });
@@ -294,11 +292,14 @@ void TForm3::spb3Click()
 void TForm3::closeEvent(QCloseEvent* event)
 {
     pickTimer_->stop();
-    if (restore_) {
-        dialogs_.inform("The mod will be restored");
-    }
-    guarded([&] { (void)restorePaletteWallCopy(workFolder_); });
-    restore_ = false;
+    // The game gets its own file back whenever a palette wall is in it, even
+    // when the tool was hidden and shown again since the wall went in.
+    guarded([&] {
+        if (paletteWallGame(workFolder_)) {
+            dialogs_.inform("The mod will be restored");
+            (void)restorePaletteWallCopy(workFolder_);
+        }
+    });
     event->accept();
 }
 

@@ -85,7 +85,6 @@ private:
     int side_ = 64;
     std::optional<SelectedItem> selected_;
     bool unsaved_ = false;
-    bool restore_ = false;
     FileDialogOptions openDialog;
     FileDialogOptions saveDialog;
 
