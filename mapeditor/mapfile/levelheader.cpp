@@ -9,7 +9,7 @@ LevelHeader LevelHeader::read(const ByteReader& reader, std::size_t pos)
     LevelHeader header;
     for (std::size_t p = 0; p < 3; ++p) {
         header.planeOffset[p] = reader.i32(pos + 4 * p);
-        header.planeLength[p] = reader.u16(pos + 12 + 2 * p);
+        header.planeLength[p] = reader.u16(pos + lengthOffset + 2 * p);
     }
     header.width = reader.u16(pos + 18);
     header.height = reader.u16(pos + 20);

@@ -11,6 +11,7 @@ namespace wolf::maps {
 // The 38-byte level header of a map file, little-endian.
 struct LevelHeader {
     static constexpr std::size_t size = 38;
+    static constexpr std::size_t lengthOffset = 12;
     static constexpr std::size_t nameOffset = 22;
     static constexpr std::size_t nameSize = 16;
 

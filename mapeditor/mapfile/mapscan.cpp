@@ -20,6 +20,11 @@ std::optional<std::int64_t> int32At(const ByteReader& reader, std::int64_t pos)
     return reader.i32(static_cast<std::size_t>(pos));
 }
 
+// Both first planes must lie inside the file and declare the same expanded
+// size. A plane stored empty (length 0) declares nothing: the editor saves a
+// level whose plane came out empty that way, and its own MAPHEAD must stay
+// trusted, or the reopened file would be searched for "!ID!" tags that the
+// level data may hold by chance.
 bool levelLooksRight(const ByteReader& map, Layout layout, std::int64_t headerOffset)
 {
     const auto mapSize = static_cast<std::int64_t>(map.size());
@@ -28,6 +33,10 @@ bool levelLooksRight(const ByteReader& map, Layout layout, std::int64_t headerOf
     const auto inside = [&](std::optional<std::int64_t> p) { return p && *p >= 1 && *p <= mapSize - 4; };
     if (!inside(p0) || !inside(p1)) {
         return false;
+    }
+    const auto lengthsAt = static_cast<std::size_t>(headerOffset) + LevelHeader::lengthOffset;
+    if (lengthsAt + 4 <= map.size() && (map.u16(lengthsAt) == 0 || map.u16(lengthsAt + 2) == 0)) {
+        return true;
     }
     const std::size_t skip = hasL0(layout) ? 2 : 0;
     return map.u16(static_cast<std::size_t>(*p0) + skip) == map.u16(static_cast<std::size_t>(*p1) + skip);

@@ -165,6 +165,41 @@ TEST(MapOpen, ScansForLevelsWhenMapheadIsMissingOrBad)
     EXPECT_EQ(openMap(path).result.panelMessage, "No mapheadfile , do not worry");
 }
 
+// A level whose plane is stored empty (length 0, pointing at its header, as a
+// save writes a plane that came out empty) declares no size, so MAPHEAD stays
+// trusted; planes that both declare a size must still agree. Level data that
+// holds "!ID!" by chance shows what a distrusted MAPHEAD would cost.
+TEST(MapOpen, AnEmptyPlaneKeepsMapheadTrusted)
+{
+    test::TempFolder folder;
+    const auto fixture =
+        test::uncompressedMap(Layout::Gamemaps, {test::roomsLevel("One", 1), test::roomsLevel("Two", 2)});
+    const auto first = static_cast<std::size_t>(fixture.headerOffsets[0]);
+    const auto planeOffset = [&](std::size_t header, std::size_t plane) {
+        return static_cast<std::size_t>(ByteReader(fixture.map, {}).i32(header + 4 * plane));
+    };
+    folder.write("MAPHEAD.WL6", fixture.maphead());
+
+    Bytes map = fixture.map;
+    std::copy_n("!ID!", 4, map.begin() + static_cast<std::ptrdiff_t>(planeOffset(first, 1) + 100));
+    for (std::size_t i = 0; i < 4; ++i) {
+        map[first + 4 + i] = static_cast<std::uint8_t>(first >> (8 * i));
+    }
+    map[first + 14] = 0;
+    map[first + 15] = 0;
+    const auto path = folder.write("GAMEMAPS.WL6", map);
+    const Opened opened = openMap(path);
+    ASSERT_TRUE(opened.result.file);
+    EXPECT_EQ(opened.result.panelMessage, "");
+    EXPECT_EQ(opened.result.file->levelCount(), 2);
+
+    // Both planes stored, declaring different sizes: MAPHEAD is bad.
+    Bytes unlike = fixture.map;
+    unlike[planeOffset(first, 1) + 2] ^= 0x10;
+    folder.write("GAMEMAPS.WL6", unlike);
+    EXPECT_EQ(openMap(path).result.panelMessage, "Bad mapheadfile, do not worry");
+}
+
 TEST(MapOpen, HeaderScanAsksForTheLevelSize)
 {
     test::TempFolder folder;
