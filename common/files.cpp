@@ -3,12 +3,12 @@
 #include "error.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 #include <unistd.h>
 
@@ -110,7 +110,13 @@ Bytes readFile(const fs::path& path)
     if (!in) {
         throw FileError(path, "cannot open for reading: " + systemReason());
     }
-    Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in blocks: game files run to megabytes, and a byte-by-byte
+    // iterator costs more than the parsing that follows.
+    Bytes data;
+    std::array<char, 65536> block{};
+    while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+        data.insert(data.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(in.gcount()));
+    }
     if (in.bad()) {
         throw FileError(path, "read failed: " + systemReason());
     }
