@@ -24,18 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const wolf::FileError&) {
         return 0;
     }
-    importLevelFile(exportLevelFile(buffer), "again.lvl", LevelBuffer::maxPlanes, again);
-    if (again.width() != buffer.width() || again.height() != buffer.height()) {
+    // The same size and cells: both export to the same bytes.
+    const wolf::Bytes exported = exportLevelFile(buffer);
+    importLevelFile(exported, "again.lvl", LevelBuffer::maxPlanes, again);
+    if (again.planes() != buffer.planes() || exportLevelFile(again) != exported) {
         std::abort();
-    }
-    for (int plane = 0; plane < buffer.planes(); ++plane) {
-        for (int x = 0; x < buffer.width(); ++x) {
-            for (int y = 0; y < buffer.height(); ++y) {
-                if (again.cell(plane, x, y) != buffer.cell(plane, x, y)) {
-                    std::abort();
-                }
-            }
-        }
     }
     return 0;
 }

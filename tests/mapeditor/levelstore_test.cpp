@@ -235,6 +235,17 @@ TEST(LevelFile, ExportsAndImportsColumnOrderPlanes)
     EXPECT_EQ(three.height(), 5);
     EXPECT_EQ(three.cell(1, 9, 4), 3);
     EXPECT_EQ(three.cell(2, 0, 0), 0);
+
+    // A file cut inside a plane fails, naming the file.
+    Bytes cut = twoPlanes;
+    cut.resize(cut.size() - 1);
+    LevelBuffer partial;
+    try {
+        importLevelFile(cut, "cut.lvl", 3, partial);
+        FAIL() << "a cut level file imported";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("cut.lvl"), std::string::npos) << error.what();
+    }
 }
 
 } // namespace wolf::maps
