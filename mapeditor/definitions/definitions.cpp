@@ -3,6 +3,8 @@
 #include "columns.h"
 #include "common/numbertext.h"
 
+#include <cstring>
+
 namespace wolf::maps {
 
 namespace {
@@ -54,9 +56,12 @@ int& Definitions::slot(int code, char kind)
 
 void Definitions::rebuild()
 {
-    solidLines_.assign(codeCount, -1);
-    objectLines_.assign(codeCount, -1);
-    savedLines_.assign(codeCount, -1);
+    // Every change of the lines refills the tables of all 65536 codes: a
+    // memset each (all bytes 0xFF make -1).
+    for (std::vector<int>* table : {&solidLines_, &objectLines_, &savedLines_}) {
+        table->resize(codeCount);
+        std::memset(table->data(), 0xFF, table->size() * sizeof(int));
+    }
     floorCodes_.assign(codeCount, false);
     firstFloorCode_ = firstFloorSymbol;
     specialObject_ = 0;
