@@ -102,7 +102,7 @@ enum class PicturePart {
 // (no floor/door panel) the item becomes the whole number.
 std::string pictureWithItem(const std::string& picture, int item, std::optional<PicturePart> part);
 
-// Part 1-3 (columns 32-35, 36-39, 40-43) of a picture field as shown.
+// Piece 1, 2 or 3 of a picture field (columns 32-35, 36-39, 40-43) as shown.
 std::string picturePart(const std::string& picture, int part);
 
 } // namespace wolf::maps
