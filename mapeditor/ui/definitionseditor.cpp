@@ -32,8 +32,6 @@ namespace wolf::maps {
 
 namespace {
 
-constexpr int sheetZoom = 2;
-
 QString display(const std::string& latin1)
 {
     return QString::fromStdString(latin1ToUtf8(latin1));
@@ -71,6 +69,7 @@ DefinitionsEditor::DefinitionsEditor(Dialogs& dialogs, ToolLog& log, QWidget* pa
     setObjectName("Form5");
     setWindowTitle("Title");
     createControls();
+    resize(620, 620);
     Timer1 = new QTimer(this);
     Timer1->setInterval(350);
     connect(Timer1, &QTimer::timeout, this, &DefinitionsEditor::Timer1Timer);

@@ -94,6 +94,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The symbol sheet is shown twice its size.
+    static constexpr int sheetZoom = 2;
+
     void createControls();
     QWidget* createHeaderPanel();
     QWidget* createStructurePanel();

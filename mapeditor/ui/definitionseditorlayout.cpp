@@ -1,6 +1,8 @@
 // The controls of the definitions editor and where they sit.
 #include "definitionseditor.h"
 
+#include "mapeditor/view/sheetcells.h"
+
 #include "common/ui/controlrows.h"
 #include "common/ui/imagelistbox.h"
 #include "common/ui/speedbutton.h"
@@ -15,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -106,7 +109,7 @@ void DefinitionsEditor::createControls()
     images->setObjectName("images");
     images->setMouseTracking(true);
     images->setFont(QFont("Monospace"));
-    images->setFixedWidth(150);
+    images->setMinimumSize(150, 200);
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setToolTip("Select a symbol");
@@ -115,7 +118,10 @@ void DefinitionsEditor::createControls()
     Image15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image15->installEventFilter(this);
     ScrollBox1->setWidget(Image15);
-    ScrollBox1->setMinimumWidth(160 * 2 + 24);
+    // As wide as the doubled symbol sheet; the page list takes the rest.
+    ScrollBox1->setFixedWidth(sheet::width * sheetZoom + 2 * ScrollBox1->frameWidth()
+                              + ScrollBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    ScrollBox1->setMinimumHeight(200);
     Image1 = namedLabel(this, "Image1");
     Image1->setFixedSize(36, 36);
     Edit1 = lineEdit(this, "Edit1", {}, 56);
@@ -125,8 +131,8 @@ void DefinitionsEditor::createControls()
     pointed->addWidget(Edit1);
     pointed->addStretch();
     auto* pickers = new QHBoxLayout;
-    pickers->addWidget(images);
-    pickers->addWidget(ScrollBox1, 1);
+    pickers->addWidget(images, 1);
+    pickers->addWidget(ScrollBox1);
     pickers->addLayout(pointed);
     column->addLayout(pickers, 1);
     setMouseTracking(true);
