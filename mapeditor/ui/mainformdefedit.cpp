@@ -80,6 +80,8 @@ void TForm1::classesSaved(const std::filesystem::path& file)
             resources_->setClasses(readClassesFile(file));
             showLevel();
         });
+        // The editor tells doors by the new door text from now on.
+        definitionsResourcesReplaced();
     }
 }
 
