@@ -134,7 +134,7 @@ void DefinitionsEditor::showEntry(int entry, char kind)
     Label6->setText(QString::fromStdString(view_.upperPart));
     Label7->setText(QString::fromStdString(view_.lowerPart));
     Edit8->setText(display(fields.comment));
-    if (view_.pageItem && *view_.pageItem < images->count()) {
+    if (view_.pageItem && *view_.pageItem >= 0 && *view_.pageItem < images->count()) {
         images->setCurrentRow(*view_.pageItem);
     }
     if (entry == 0) {
