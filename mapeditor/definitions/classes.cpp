@@ -55,11 +55,26 @@ std::string Classes::className(int n) const
 
 Classes readClassesFile(const std::filesystem::path& path)
 {
+    return Classes(readClassesLines(path));
+}
+
+std::vector<std::string> readClassesLines(const std::filesystem::path& path)
+{
     std::vector<std::string> lines = readLines(path);
     for (std::string& line : lines) {
         line = utf8ToLatin1(line);
     }
-    return Classes(lines);
+    return lines;
+}
+
+void saveClassesLines(const std::filesystem::path& path, const std::vector<std::string>& lines)
+{
+    std::vector<std::string> fileLines;
+    fileLines.reserve(lines.size());
+    for (const std::string& line : lines) {
+        fileLines.push_back(latin1ToUtf8(line));
+    }
+    writeLinesAtomic(path, fileLines);
 }
 
 } // namespace wolf::maps

@@ -52,4 +52,11 @@ private:
 // be read.
 Classes readClassesFile(const std::filesystem::path& path);
 
+// The lines of a classes file as single-byte text, for editing; throws
+// FileError when it cannot be read.
+std::vector<std::string> readClassesLines(const std::filesystem::path& path);
+
+// Writes edited lines back as UTF-8, atomically.
+void saveClassesLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
 } // namespace wolf::maps

@@ -208,8 +208,8 @@ void TForm1::createMenu()
     item("savelevelimage1", "save this level's picture");
     item("save3Dpicture1", "save 3D picture");
     item("save1", "save this level as a Floedit levelfile");
-    item("Edit9", "Edit Definition file");
-    item("EditClassestxt1", "Edit Classes file");
+    Edit9 = item("Edit9", "Edit Definition file", &TForm1::Edit9Click);
+    EditClassestxt1 = item("EditClassestxt1", "Edit Classes file", &TForm1::EditClassestxt1Click);
     Ch1 = item("Ch1", "Change map compression", &TForm1::Ch1Click);
     cnl = item("cnl", "Change number of levels or their sizes", &TForm1::cnlClick);
     Ignorefakefloorceilings1 =

@@ -36,12 +36,15 @@ class LogWindow;
 
 namespace wolf::maps {
 
+class ClassesWindow;
 class CompressionWindow;
+class DefinitionsEditor;
 class LevelStructurePanel;
 class MagnifierWindow;
 class OverviewWindow;
 class SizePrompt;
 class TileInformationPanel;
+struct UsedCodes;
 
 // The outside world of the window: dialogs, the desktop's programs, the
 // clock and the random source of the level store.
@@ -90,6 +93,8 @@ public slots:
     void SB6Click();
     void overviewClick();
     void SpeedButton6Click();
+    void Edit9Click();
+    void EditClassestxt1Click();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -121,6 +126,12 @@ private:
     void changeLevelCount();
     void layOut();
     std::optional<std::filesystem::path> askOpen(const FileDialogOptions& options);
+    void connectDefinitionsWindows();
+    void refreshDefinitionsControls();
+    void definitionsChanged();
+    void definitionsResourcesReplaced();
+    void classesSaved(const std::filesystem::path& file);
+    UsedCodes usedCodes() const;
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -163,6 +174,8 @@ private:
     CompressionWindow* compressionWindow = nullptr;
     MagnifierWindow* Form12 = nullptr;
     LevelStructurePanel* Panel7 = nullptr;
+    DefinitionsEditor* Form5 = nullptr;
+    ClassesWindow* Form9 = nullptr;
 
     QAction* Opengamedirectory1 = nullptr;
     QAction* Files1 = nullptr;
@@ -170,6 +183,8 @@ private:
     QAction* Ch1 = nullptr;
     QAction* cnl = nullptr;
     QAction* Ignorefakefloorceilings1 = nullptr;
+    QAction* Edit9 = nullptr;
+    QAction* EditClassestxt1 = nullptr;
 
     FileDialogOptions OpenDialog1;
     FileDialogOptions SaveDialog1;

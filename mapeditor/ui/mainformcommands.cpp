@@ -70,6 +70,7 @@ void TForm1::refreshControls()
     if (open) {
         setWindowTitle(QString::fromStdString(document_->caption()));
     }
+    refreshDefinitionsControls();
 }
 
 std::optional<std::filesystem::path> TForm1::askOpen(const FileDialogOptions& options)
@@ -173,6 +174,7 @@ void TForm1::loadResources(const std::filesystem::path& mapPath)
     if (!resources_->pageProblem().empty()) {
         services_.dialogs.warn(resources_->pageProblem() + "\nThe map is shown with symbols only.");
     }
+    definitionsResourcesReplaced();
 }
 
 void TForm1::showLevelList()

@@ -2,7 +2,9 @@
 // the Overview, the magnifier and the tile information fields.
 #include "mainform.h"
 
+#include "classeswindow.h"
 #include "compressionwindow.h"
+#include "definitionseditor.h"
 #include "levelstructurepanel.h"
 #include "magnifierwindow.h"
 #include "overviewwindow.h"
@@ -35,10 +37,10 @@ void TForm1::createWindows()
     Form2 = new LogWindow(services_.dialogs, this);
     laterWindow(this, "View3D", "3D View");
     laterWindow(this, "StatisticsWindow", "Statistics");
-    laterWindow(this, "DefinitionsWindow", "Title");
+    Form5 = new DefinitionsEditor(services_.dialogs, log_, this);
     Form7 = new OverviewWindow(this);
-    laterWindow(this, "ClassesWindow", "Classes");
-    laterWindow(this, "ImageNumbersWindow", "Modify image #s");
+    Form9 = new ClassesWindow(services_.dialogs, log_, this);
+    Form5->createImageNumbersWindow(this);
     sizePrompt = new SizePrompt(this);
     compressionWindow = new CompressionWindow(this);
     Form12 = new MagnifierWindow(this);
@@ -50,6 +52,7 @@ void TForm1::createWindows()
     connect(Panel7, &LevelStructurePanel::executeClicked, this, &TForm1::execClick);
     connect(Form7, &OverviewWindow::mapPixelHovered, this, &TForm1::showTileInformation);
     connect(Form12, &MagnifierWindow::layerChosen, this, &TForm1::rebuildMagnifierSource);
+    connectDefinitionsWindows();
 }
 
 void TForm1::overviewClick()

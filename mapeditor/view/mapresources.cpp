@@ -34,6 +34,28 @@ MapResources::MapResources(const MapResourceFiles& files, const ConfirmQuestion&
     painter_ = std::make_unique<MapPainter>(context_, *pictures_, pages_.get());
 }
 
+void MapResources::setDefinitionsLines(std::vector<std::string> lines)
+{
+    definitions_.setLines(std::move(lines));
+    redrawCodePictures();
+}
+
+void MapResources::setClasses(Classes classes)
+{
+    classes_ = std::move(classes);
+    redrawCodePictures();
+}
+
+void MapResources::redrawCodePictures()
+{
+    // Rebuilt in place: the pictures keep their address for those who hold them.
+    *pictures_ = CodePictures(pictures_->symbols(), context_);
+    if (pages_) {
+        pictures_->drawWallTiles(*pages_, context_);
+    }
+    painter_ = std::make_unique<MapPainter>(context_, *pictures_, pages_.get());
+}
+
 std::string MapResources::pageFileLine() const
 {
     if (!pages_) {

@@ -50,7 +50,14 @@ public:
     const CodePictures& pictures() const { return *pictures_; }
     const MapPainter& painter() const { return *painter_; }
 
+    // The definitions or classes as edited: the lookups, the code pictures,
+    // the wall tiles and the painter follow them.
+    void setDefinitionsLines(std::vector<std::string> lines);
+    void setClasses(Classes classes);
+
 private:
+    void redrawCodePictures();
+
     MapResourceFiles files_;
     Definitions definitions_;
     Classes classes_;
