@@ -3,6 +3,8 @@
 #include "mapeditor/definitions/codeusage.h"
 #include "mapeditor/definitions/columns.h"
 
+#include "common/files.h"
+#include "common/latin1.h"
 #include "common/numbertext.h"
 
 #include <cctype>
@@ -34,7 +36,7 @@ std::string withLimit(long long value, const char* what, long long limit, bool a
 }
 
 // The name column of a definitions line without its leading class number,
-// padded or cut to 22 characters.
+// padded or cut to 22 characters, as UTF-8 like the rest of the report.
 std::string shownName(const std::string& line)
 {
     std::string name = columns(line, column::nameFirst, column::nameLast);
@@ -46,7 +48,7 @@ std::string shownName(const std::string& line)
         name.erase(0, start < name.size() && name[start] == ' ' ? start + 1 : start);
     }
     name.resize(nameWidth, ' ');
-    return name;
+    return latin1ToUtf8(name);
 }
 
 struct Table {
@@ -160,6 +162,11 @@ std::vector<std::string> reportLines(const ReportRequest& request)
         addTable({Layer::Ceilings, false, 0}, false);
     }
     return lines;
+}
+
+void saveReport(const std::filesystem::path& path, const std::vector<std::string>& lines)
+{
+    writeLinesAtomic(path, lines);
 }
 
 } // namespace wolf::maps

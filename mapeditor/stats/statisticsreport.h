@@ -5,6 +5,7 @@
 
 #include "mapeditor/definitions/definitions.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,8 +45,11 @@ struct ReportRequest {
     bool savedGame = false;
 };
 
-// The report's lines: title, summary, the plane-0 and object tables, and
+// The report's lines (UTF-8): title, summary, the plane-0 and object tables, and
 // with floors and ceilings their tables.
 std::vector<std::string> reportLines(const ReportRequest& request);
+
+// "save statistics": the report's lines as a text file, replaced in one step.
+void saveReport(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 } // namespace wolf::maps
