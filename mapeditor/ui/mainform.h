@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapeditor/document/mapdocument.h"
+#include "mapeditor/stats/levelstatistics.h"
 #include "mapeditor/view/mapresources.h"
 
 #include "common/random.h"
@@ -42,6 +43,7 @@ class MagnifierWindow;
 class OverviewWindow;
 class SizePrompt;
 class TileInformationPanel;
+class TForm4;
 
 // The outside world of the window: dialogs, the desktop's programs, the
 // clock and the random source of the level store.
@@ -71,6 +73,16 @@ public:
     const RgbImage& mapPicture() const { return mapPicture_; }
     int redrawCount() const { return redrawCount_; }
 
+    // Recounts the level shown for the summary labels and refreshes the
+    // statistics window while it shows. The editing tools call it after every
+    // change of the level (paint, cut, paste, undo).
+    void refreshStatistics();
+    // The definitions or classes in use changed: the class tests run anew.
+    void definitionsChanged();
+    // The definitions editor opened or closed: while it is open the report
+    // lists every value on a line of its own.
+    void setStatisticsDetailed(bool detailed);
+
 public slots:
     void gmClick();
     void lbx1Click();
@@ -90,6 +102,9 @@ public slots:
     void SB6Click();
     void overviewClick();
     void SpeedButton6Click();
+    void spb5Click();
+    void Statisticsforthemod1Click();
+    void savelevelstatistics1Click();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -121,6 +136,12 @@ private:
     void changeLevelCount();
     void layOut();
     std::optional<std::filesystem::path> askOpen(const FileDialogOptions& options);
+    void createStatisticsControls();
+    void refreshStatisticsControls();
+    bool statisticsReady();
+    void countStatistics();
+    void countAllStatistics();
+    void writeStatisticsReport();
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -163,6 +184,13 @@ private:
     CompressionWindow* compressionWindow = nullptr;
     MagnifierWindow* Form12 = nullptr;
     LevelStructurePanel* Panel7 = nullptr;
+    TForm4* Form4 = nullptr;
+    QToolButton* spb5 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLabel* Label29 = nullptr;
 
     QAction* Opengamedirectory1 = nullptr;
     QAction* Files1 = nullptr;
@@ -170,6 +198,8 @@ private:
     QAction* Ch1 = nullptr;
     QAction* cnl = nullptr;
     QAction* Ignorefakefloorceilings1 = nullptr;
+    QAction* Statisticsforthemod1 = nullptr;
+    QAction* savelevelstatistics1 = nullptr;
 
     FileDialogOptions OpenDialog1;
     FileDialogOptions SaveDialog1;
@@ -182,6 +212,11 @@ private:
     Ticker ticker_{120};
     int ticks_ = 0;
     int levelTicks_ = 0;
+    // The class tests of the definitions in use, and the counts made with them.
+    std::unique_ptr<CodeCategories> categories_;
+    std::unique_ptr<LevelStatistics> statistics_;
+    bool allLevels_ = false;
+    bool statisticsDetailed_ = false;
 };
 
 } // namespace wolf::maps

@@ -7,6 +7,7 @@
 #include "magnifierwindow.h"
 #include "overviewwindow.h"
 #include "sizeprompt.h"
+#include "statisticswindow.h"
 #include "tileinformationpanel.h"
 
 #include "common/ui/logwindow.h"
@@ -34,7 +35,7 @@ void TForm1::createWindows()
     // In the order the editor has always made them.
     Form2 = new LogWindow(services_.dialogs, this);
     laterWindow(this, "View3D", "3D View");
-    laterWindow(this, "StatisticsWindow", "Statistics");
+    Form4 = new TForm4(this);
     laterWindow(this, "DefinitionsWindow", "Title");
     Form7 = new OverviewWindow(this);
     laterWindow(this, "ClassesWindow", "Classes");
@@ -50,6 +51,8 @@ void TForm1::createWindows()
     connect(Panel7, &LevelStructurePanel::executeClicked, this, &TForm1::execClick);
     connect(Form7, &OverviewWindow::mapPixelHovered, this, &TForm1::showTileInformation);
     connect(Form12, &MagnifierWindow::layerChosen, this, &TForm1::rebuildMagnifierSource);
+    // Closing the statistics window ends the whole-game mode.
+    connect(Form4, &TForm4::closed, this, [this] { allLevels_ = false; });
 }
 
 void TForm1::overviewClick()
