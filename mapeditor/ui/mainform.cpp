@@ -133,6 +133,7 @@ void TForm1::createControls()
     column->addWidget(Panel1);
     column->addWidget(lbx1, 1);
     column->addWidget(tileFields);
+    createStatisticsControls();
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
@@ -202,8 +203,9 @@ void TForm1::createMenu()
     };
     Opengamedirectory1 = item("Opengamedirectory1", "Open game directory", &TForm1::Opengamedirectory1Click);
     Files1 = item("Files1", "Files", &TForm1::Files1Click);
-    item("Statisticsforthemod1", "Statistics for the whole game");
-    item("savelevelstatistics1", "save statistics");
+    Statisticsforthemod1 =
+        item("Statisticsforthemod1", "Statistics for the whole game", &TForm1::Statisticsforthemod1Click);
+    savelevelstatistics1 = item("savelevelstatistics1", "save statistics", &TForm1::savelevelstatistics1Click);
     Savelevellist1 = item("Savelevellist1", "Save level list", &TForm1::Savelevellist1Click);
     item("savelevelimage1", "save this level's picture");
     item("save3Dpicture1", "save 3D picture");

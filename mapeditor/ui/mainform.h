@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapeditor/document/mapdocument.h"
+#include "mapeditor/stats/levelstatistics.h"
 #include "mapeditor/view/mapresources.h"
 
 #include "common/random.h"
@@ -45,6 +46,7 @@ class OverviewWindow;
 class SizePrompt;
 class TileInformationPanel;
 struct UsedCodes;
+class TForm4;
 
 // The outside world of the window: dialogs, the desktop's programs, the
 // clock and the random source of the level store.
@@ -74,6 +76,16 @@ public:
     const RgbImage& mapPicture() const { return mapPicture_; }
     int redrawCount() const { return redrawCount_; }
 
+    // Recounts the level shown for the summary labels and refreshes the
+    // statistics window while it shows. The editing tools call it after every
+    // change of the level (paint, cut, paste, undo).
+    void refreshStatistics();
+    // The definitions or classes in use changed: the class tests run anew.
+    void definitionsChanged();
+    // The definitions editor opened or closed: while it is open the report
+    // lists every value on a line of its own.
+    void setStatisticsDetailed(bool detailed);
+
 public slots:
     void gmClick();
     void lbx1Click();
@@ -95,6 +107,9 @@ public slots:
     void SpeedButton6Click();
     void Edit9Click();
     void EditClassestxt1Click();
+    void spb5Click();
+    void Statisticsforthemod1Click();
+    void savelevelstatistics1Click();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -132,6 +147,12 @@ private:
     void definitionsResourcesReplaced();
     void classesSaved(const std::filesystem::path& file);
     UsedCodes usedCodes() const;
+    void createStatisticsControls();
+    void refreshStatisticsControls();
+    bool statisticsReady();
+    void countStatistics();
+    void countAllStatistics();
+    void writeStatisticsReport();
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -176,6 +197,13 @@ private:
     LevelStructurePanel* Panel7 = nullptr;
     DefinitionsEditor* Form5 = nullptr;
     ClassesWindow* Form9 = nullptr;
+    TForm4* Form4 = nullptr;
+    QToolButton* spb5 = nullptr;
+    QLabel* Label14 = nullptr;
+    QLabel* Label25 = nullptr;
+    QLabel* Label27 = nullptr;
+    QLabel* Label28 = nullptr;
+    QLabel* Label29 = nullptr;
 
     QAction* Opengamedirectory1 = nullptr;
     QAction* Files1 = nullptr;
@@ -185,6 +213,8 @@ private:
     QAction* Ignorefakefloorceilings1 = nullptr;
     QAction* Edit9 = nullptr;
     QAction* EditClassestxt1 = nullptr;
+    QAction* Statisticsforthemod1 = nullptr;
+    QAction* savelevelstatistics1 = nullptr;
 
     FileDialogOptions OpenDialog1;
     FileDialogOptions SaveDialog1;
@@ -197,6 +227,11 @@ private:
     Ticker ticker_{120};
     int ticks_ = 0;
     int levelTicks_ = 0;
+    // The class tests of the definitions in use, and the counts made with them.
+    std::unique_ptr<CodeCategories> categories_;
+    std::unique_ptr<LevelStatistics> statistics_;
+    bool allLevels_ = false;
+    bool statisticsDetailed_ = false;
 };
 
 } // namespace wolf::maps

@@ -71,6 +71,7 @@ void TForm1::refreshControls()
         setWindowTitle(QString::fromStdString(document_->caption()));
     }
     refreshDefinitionsControls();
+    refreshStatisticsControls();
 }
 
 std::optional<std::filesystem::path> TForm1::askOpen(const FileDialogOptions& options)
@@ -171,6 +172,7 @@ void TForm1::loadResources(const std::filesystem::path& mapPath)
     resources_ = std::make_unique<MapResources>(
         files, [this](const std::string& text) { return services_.dialogs.confirm(text); },
         [this](int percent) { ProgressBar1->setValue(percent); });
+    definitionsChanged();
     if (!resources_->pageProblem().empty()) {
         services_.dialogs.warn(resources_->pageProblem() + "\nThe map is shown with symbols only.");
     }
@@ -207,6 +209,7 @@ void TForm1::showLevel()
     if (Form12->isVisible()) {
         rebuildMagnifierSource();
     }
+    refreshStatistics();
 }
 
 void TForm1::layOut()
@@ -346,6 +349,10 @@ void TForm1::tick()
     }
     if (ticks_ == 7) {
         removeFileQuietly(workFolder_ / signalFileName);
+    }
+    // Shortly after a level was chosen its statistics are counted once more.
+    if (levelTicks_ == 4 && document_->isOpen()) {
+        countStatistics();
     }
     refreshControls();
 }

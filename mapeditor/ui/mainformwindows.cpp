@@ -9,6 +9,7 @@
 #include "magnifierwindow.h"
 #include "overviewwindow.h"
 #include "sizeprompt.h"
+#include "statisticswindow.h"
 #include "tileinformationpanel.h"
 
 #include "common/ui/logwindow.h"
@@ -36,7 +37,7 @@ void TForm1::createWindows()
     // In the order the editor has always made them.
     Form2 = new LogWindow(services_.dialogs, this);
     laterWindow(this, "View3D", "3D View");
-    laterWindow(this, "StatisticsWindow", "Statistics");
+    Form4 = new TForm4(this);
     Form5 = new DefinitionsEditor(services_.dialogs, log_, this);
     Form7 = new OverviewWindow(this);
     Form9 = new ClassesWindow(services_.dialogs, log_, this);
@@ -53,6 +54,8 @@ void TForm1::createWindows()
     connect(Form7, &OverviewWindow::mapPixelHovered, this, &TForm1::showTileInformation);
     connect(Form12, &MagnifierWindow::layerChosen, this, &TForm1::rebuildMagnifierSource);
     connectDefinitionsWindows();
+    // Closing the statistics window ends the whole-game mode.
+    connect(Form4, &TForm4::closed, this, [this] { allLevels_ = false; });
 }
 
 void TForm1::overviewClick()

@@ -2,6 +2,7 @@
 #include "numberargument.h"
 #include "programfolder.h"
 
+#include "mapeditor/definitions/classes.h"
 #include "mapeditor/definitions/codeusage.h"
 #include "mapeditor/definitions/definitionschoice.h"
 #include "mapeditor/definitions/definitionsfile.h"
@@ -9,6 +10,8 @@
 #include "mapeditor/document/mapdocument.h"
 #include "mapeditor/document/mapdocumenttexts.h"
 #include "mapeditor/mapfile/lvlfile.h"
+#include "mapeditor/stats/gamestatistics.h"
+#include "mapeditor/stats/statisticsreport.h"
 #include "mapeditor/view/levelplan.h"
 
 #include "common/error.h"
@@ -36,7 +39,8 @@ const char* const usage = "usage: wolfdata maps info MAPFILE\n"
                           "       wolfdata maps export-level MAPFILE N FILE.lvl\n"
                           "       wolfdata maps import-level MAPFILE N FILE.lvl --out DIR\n"
                           "       wolfdata maps render MAPFILE N FILE.png\n"
-                          "       wolfdata maps codes MAPFILE [N] [--definitions FILE]\n";
+                          "       wolfdata maps codes MAPFILE [N] [--definitions FILE]\n"
+                          "       wolfdata maps stats MAPFILE [N] [--definitions FILE] [--classes FILE]\n";
 
 int usageFailure(std::ostream& err)
 {
@@ -279,6 +283,64 @@ int codes(const Arguments& args, std::ostream& out, std::ostream& err)
     return undefined ? 3 : 0;
 }
 
+// The statistics report of one level, or of every level without N, as the
+// map window's statistics window shows it with its definitions editor closed.
+int stats(const Arguments& args, std::ostream& out, std::ostream& err)
+{
+    std::optional<std::string> mapPath;
+    std::optional<std::string> level;
+    std::optional<std::string> definitionsPath;
+    std::optional<std::string> classesPath;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--definitions" && i + 1 < args.size()) {
+            definitionsPath = args[++i];
+        } else if (args[i] == "--classes" && i + 1 < args.size()) {
+            classesPath = args[++i];
+        } else if (args[i].starts_with("-")) {
+            return usageFailure(err);
+        } else if (!mapPath) {
+            mapPath = args[i];
+        } else if (!level) {
+            level = args[i];
+        } else {
+            return usageFailure(err);
+        }
+    }
+    if (!mapPath) {
+        return usageFailure(err);
+    }
+    OpenedMap opened(*mapPath, err);
+    const MapFile& map = opened.map();
+    const Definitions definitions = definitionsFor(map, definitionsPath);
+    const Classes classes = readClassesFile(classesPath ? std::filesystem::path(*classesPath)
+                                                        : programFolder() / definitionsFolderName / defaultClassesFile);
+    if (level) {
+        chooseLevel(opened, *level);
+    }
+    const CodeCategories categories(ClassTestContext(definitions, classes));
+    LevelStatistics statistics(categories);
+    const LevelBuffer& shown = opened.document.level();
+    if (level) {
+        statistics.countLevel(shown, true);
+    } else {
+        countAllLevels(statistics, map.store(), map.store().filePositionOf(opened.document.currentListPosition()),
+                       shown);
+    }
+    const bool allLevels = !level;
+    const std::string title =
+        reportTitle(opened.document.caption(), allLevels, map.store().listEntry(opened.document.currentListPosition()));
+    const ReportRequest request{title,
+                                statisticsLabels(shown.width(), shown.height(), statistics.totals(), allLevels, true),
+                                statistics.table(),
+                                definitions,
+                                false,
+                                statistics.structuresCounted()};
+    for (const std::string& line : reportLines(request)) {
+        out << line << "\n";
+    }
+    return 0;
+}
+
 } // namespace
 
 int runMaps(const Arguments& arguments, std::ostream& out, std::ostream& err)
@@ -309,6 +371,9 @@ int runMaps(const Arguments& arguments, std::ostream& out, std::ostream& err)
     }
     if (action == "codes") {
         return codes(rest, out, err);
+    }
+    if (action == "stats") {
+        return stats(rest, out, err);
     }
     return usageFailure(err);
 }
