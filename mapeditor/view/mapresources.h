@@ -41,6 +41,10 @@ public:
     const MapResourceFiles& files() const { return files_; }
     bool hasPages() const { return pages_ != nullptr; }
     const PagePictures* pages() const { return pages_.get(); }
+    // The page file's tables and bytes, for the pictures drawn from whole
+    // pages (the 3D view); null without a page file.
+    const page::PageFile* pageFile() const { return pageFile_.get(); }
+    const Palette& palette() const { return palette_; }
     // The page-file line of "Files"; empty without a page file.
     std::string pageFileLine() const;
     const std::string& pageProblem() const { return pageProblem_; }
@@ -57,6 +61,8 @@ private:
     CodeContext context_;
     std::unique_ptr<CodePictures> pictures_;
     std::unique_ptr<PagePictures> pages_;
+    std::unique_ptr<page::PageFile> pageFile_;
+    Palette palette_;
     int pageSide_ = 0;
     std::uintmax_t pageFileSize_ = 0;
     std::string pageProblem_;
