@@ -105,6 +105,7 @@ void CellPainter::paintFlatRows(const IndexedImage& texture, const Outline& outl
     if (side < 1) {
         return;
     }
+    canvas_.countFace();
     const int first = std::max(1, toPixel(outline.half1));
     const int last = std::min(toPixel(outline.half0), screen::halfHeight + 1);
     for (int m = first; m < last; ++m) {

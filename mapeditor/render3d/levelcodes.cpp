@@ -20,6 +20,8 @@ LevelCodes::LevelCodes(const LevelBuffer& level, const CodeContext& context, con
     , context_(context)
     , seeThrough_(seeThrough)
     , firstSprite_(firstSprite)
+    , flatFacts_(flatCodes)
+    , flatKnown_(flatCodes, 0)
 {
 }
 
@@ -29,8 +31,15 @@ bool LevelCodes::holdsObject(int x, int y) const
     return value != 0 && value != context_.definitions.specialObject();
 }
 
-const SolidFacts& LevelCodes::facts(std::uint16_t code) const
+const SolidFacts& LevelCodes::factsLookedUp(std::uint16_t code) const
 {
+    if (code < flatCodes) {
+        if (!flatKnown_[code]) {
+            flatFacts_[code] = lookUp(code);
+            flatKnown_[code] = 1;
+        }
+        return flatFacts_[code];
+    }
     auto found = facts_.find(code);
     if (found == facts_.end()) {
         found = facts_.emplace(code, lookUp(code)).first;

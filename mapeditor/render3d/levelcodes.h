@@ -39,7 +39,13 @@ public:
     // An object other than the special (null) object.
     bool holdsObject(int x, int y) const;
 
-    const SolidFacts& facts(std::uint16_t code) const;
+    const SolidFacts& facts(std::uint16_t code) const
+    {
+        if (code < flatCodes && flatKnown_[code]) {
+            return flatFacts_[code];
+        }
+        return factsLookedUp(code);
+    }
     bool isFloor(std::uint16_t code) const { return facts(code).floor; }
 
     const CodeContext& context() const { return context_; }
@@ -47,11 +53,17 @@ public:
 
 private:
     SolidFacts lookUp(std::uint16_t code) const;
+    const SolidFacts& factsLookedUp(std::uint16_t code) const;
 
     const LevelBuffer& level_;
     const CodeContext& context_;
     const std::vector<bool>& seeThrough_;
     int firstSprite_;
+    // Plane-0 codes are nearly always small: those are looked up in a flat
+    // table, the rest in a map.
+    static constexpr std::size_t flatCodes = 1024;
+    mutable std::vector<SolidFacts> flatFacts_;
+    mutable std::vector<std::uint8_t> flatKnown_;
     mutable std::unordered_map<std::uint16_t, SolidFacts> facts_;
 };
 

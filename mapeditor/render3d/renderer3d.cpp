@@ -84,6 +84,11 @@ BackgroundColours backgroundColours(const View3DSources& sources, const View3DRe
 
 IndexedImage render3D(const View3DSources& sources, const View3DRequest& request)
 {
+    return render3DCounted(sources, request).picture;
+}
+
+Rendered3D render3DCounted(const View3DSources& sources, const View3DRequest& request)
+{
     const LevelBuffer& level = sources.level;
     ViewCanvas canvas;
     PageCache pages(sources.pages);
@@ -99,7 +104,7 @@ IndexedImage render3D(const View3DSources& sources, const View3DRequest& request
 
     const LevelCodes codes(level, sources.context, sources.seeThrough, pages.firstSprite());
     if (!codes.inside(request.viewer.x, request.viewer.y)) {
-        return canvas.take();
+        return {canvas.take(), canvas.faces()};
     }
     const TextureGrid textures(codes, sources.listPosition);
     const ViewGrid grid = castRays(codes, textures, request.viewer, request.facing);
@@ -116,7 +121,8 @@ IndexedImage render3D(const View3DSources& sources, const View3DRequest& request
         }
         painter.paint(0, d);
     }
-    return canvas.take();
+    const int faces = canvas.faces();
+    return {canvas.take(), faces};
 }
 
 } // namespace wolf::maps

@@ -58,4 +58,12 @@ bool usesStructures(const LevelBuffer& level);
 // to the nearest. A viewer outside the level sees only the background.
 IndexedImage render3D(const View3DSources& sources, const View3DRequest& request);
 
+// The picture and how many faces (walls, doors, objects, floor and ceiling
+// textures) it took, for measuring the renderer against touching the pixels.
+struct Rendered3D {
+    IndexedImage picture;
+    int faces = 0;
+};
+Rendered3D render3DCounted(const View3DSources& sources, const View3DRequest& request);
+
 } // namespace wolf::maps

@@ -30,6 +30,7 @@ void ViewCanvas::drawFace(double xa, double xb, double ha, double hb, const Inde
     if (to <= from || texture.width < 1 || texture.height < 1 || ha <= 0 || hb <= 0) {
         return;
     }
+    ++faces_;
     const bool constantHeight = ha == hb;
     const double span = to - from;
     for (int x = std::max(from, -screen::halfWidth); x < std::min(to, screen::halfWidth); ++x) {
@@ -43,11 +44,25 @@ void ViewCanvas::drawFace(double xa, double xb, double ha, double hb, const Inde
         const int u = std::clamp(static_cast<int>(column), 0, texture.width - 1);
         const int top = std::max(-half, -screen::halfHeight);
         const int bottom = std::min(half, screen::halfHeight - 1);
+        // Texture row (y + half) x height / (2 half), stepped without
+        // dividing per pixel.
+        const int rows = 2 * half;
+        int v = (top + half) * texture.height / rows;
+        int rest = (top + half) * texture.height % rows;
+        const std::uint8_t* texels = texture.pixels.data() + u;
+        std::uint8_t* target =
+            &picture_.pixels[pixelIndex(screen::width, x + screen::halfWidth, top + screen::halfHeight)];
         for (int y = top; y <= bottom; ++y) {
-            const int v = std::clamp((y + half) * texture.height / (2 * half), 0, texture.height - 1);
-            const std::uint8_t texel = texture.at(u, v);
+            const std::uint8_t texel = texels[static_cast<std::size_t>(std::min(v, texture.height - 1))
+                                              * static_cast<std::size_t>(texture.width)];
             if (texel != transparentTexel) {
-                picture_.set(x + screen::halfWidth, y + screen::halfHeight, texel);
+                *target = texel;
+            }
+            target += screen::width;
+            rest += texture.height;
+            while (rest >= rows) {
+                rest -= rows;
+                ++v;
             }
         }
     }

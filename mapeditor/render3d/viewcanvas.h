@@ -32,11 +32,16 @@ public:
     // on faces of constant height and the depth on the others.
     void drawFace(double xa, double xb, double ha, double hb, const IndexedImage& texture);
 
+    // Faces and floor or ceiling textures drawn so far.
+    int faces() const { return faces_; }
+    void countFace() { ++faces_; }
+
     const IndexedImage& picture() const { return picture_; }
     IndexedImage take() { return std::move(picture_); }
 
 private:
     IndexedImage picture_;
+    int faces_ = 0;
 };
 
 // Whole screen pixels from fractional edges.

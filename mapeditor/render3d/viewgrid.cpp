@@ -1,6 +1,7 @@
 #include "viewgrid.h"
 
-#include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace wolf::maps {
 
@@ -77,21 +78,35 @@ void ViewGrid::set(int l, int d, const ViewCell& cell)
     }
 }
 
+// a / b rounded to the nearest integer, halves away from zero (b > 0).
+int roundedQuotient(int a, int b)
+{
+    const int magnitude = (2 * std::abs(a) + b) / (2 * b);
+    return a < 0 ? -magnitude : magnitude;
+}
+
 ViewGrid castRays(const LevelCodes& codes, const TextureGrid& textures, MapTile viewer, Facing facing)
 {
     ViewGrid grid(viewLimits(viewer, facing, codes.width(), codes.height()));
     const ViewLimits& limits = grid.limits();
+    // A tile's class does not depend on the ray: each is worked out once.
+    std::vector<std::optional<ViewCell>> classified(static_cast<std::size_t>(codes.width())
+                                                    * static_cast<std::size_t>(codes.height()));
     for (int ray = -rayCount; ray <= rayCount; ++ray) {
         for (int step = 1;; ++step) {
-            const auto l = static_cast<int>(std::lround(static_cast<double>(step) * ray / stepsPerTile / rayCount));
-            const auto d = static_cast<int>(std::lround(static_cast<double>(step) / stepsPerTile));
+            const int l = roundedQuotient(step * ray, stepsPerTile * rayCount);
+            const int d = roundedQuotient(step, stepsPerTile);
             if (!limits.contains(l, d)) {
                 break;
             }
             const MapTile tile = mapTileOf(viewer, facing, l, d);
-            const ViewCell cell = classify(codes, textures, tile.x, tile.y);
-            grid.set(l, d, cell);
-            if (d >= limits.depth || !rayPasses(codes, textures, tile.x, tile.y, cell.kind)) {
+            auto& known = classified[static_cast<std::size_t>(tile.y) * static_cast<std::size_t>(codes.width())
+                                     + static_cast<std::size_t>(tile.x)];
+            if (!known) {
+                known = classify(codes, textures, tile.x, tile.y);
+            }
+            grid.set(l, d, *known);
+            if (d >= limits.depth || !rayPasses(codes, textures, tile.x, tile.y, known->kind)) {
                 break;
             }
         }
