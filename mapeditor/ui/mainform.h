@@ -42,6 +42,8 @@ class MagnifierWindow;
 class OverviewWindow;
 class SizePrompt;
 class TileInformationPanel;
+class View3DWindow;
+struct View3DSources;
 
 // The outside world of the window: dialogs, the desktop's programs, the
 // clock and the random source of the level store.
@@ -70,6 +72,9 @@ public:
     // The map view's picture of the level shown.
     const RgbImage& mapPicture() const { return mapPicture_; }
     int redrawCount() const { return redrawCount_; }
+    // Redraws the 3D view while it shows and moves its viewer mark: after
+    // every change of the level (tools, UNDO, another level).
+    void refresh3DView();
 
 public slots:
     void gmClick();
@@ -90,6 +95,9 @@ public slots:
     void SB6Click();
     void overviewClick();
     void SpeedButton6Click();
+    void v3dClick();
+    void save3Dpicture1Click();
+    void savelevelimage1Click();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -121,6 +129,12 @@ private:
     void changeLevelCount();
     void layOut();
     std::optional<std::filesystem::path> askOpen(const FileDialogOptions& options);
+    void createView3D();
+    void refreshView3DControls();
+    void chooseViewer(QPoint at);
+    std::optional<View3DSources> currentView3DSources() const;
+    void setViewColours(int floor, int ceiling);
+    void saveViewColours();
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -163,6 +177,11 @@ private:
     CompressionWindow* compressionWindow = nullptr;
     MagnifierWindow* Form12 = nullptr;
     LevelStructurePanel* Panel7 = nullptr;
+    View3DWindow* Form3 = nullptr;
+    QWidget* Shape7 = nullptr;
+    QAction* save3Dpicture1 = nullptr;
+    QAction* savelevelimage1 = nullptr;
+    FileDialogOptions spd1;
 
     QAction* Opengamedirectory1 = nullptr;
     QAction* Files1 = nullptr;

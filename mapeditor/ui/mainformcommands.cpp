@@ -70,6 +70,7 @@ void TForm1::refreshControls()
     if (open) {
         setWindowTitle(QString::fromStdString(document_->caption()));
     }
+    refreshView3DControls();
 }
 
 std::optional<std::filesystem::path> TForm1::askOpen(const FileDialogOptions& options)
@@ -205,6 +206,7 @@ void TForm1::showLevel()
     if (Form12->isVisible()) {
         rebuildMagnifierSource();
     }
+    refresh3DView();
 }
 
 void TForm1::layOut()

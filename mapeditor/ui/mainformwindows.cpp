@@ -33,7 +33,7 @@ void TForm1::createWindows()
 {
     // In the order the editor has always made them.
     Form2 = new LogWindow(services_.dialogs, this);
-    laterWindow(this, "View3D", "3D View");
+    createView3D();
     laterWindow(this, "StatisticsWindow", "Statistics");
     laterWindow(this, "DefinitionsWindow", "Title");
     Form7 = new OverviewWindow(this);

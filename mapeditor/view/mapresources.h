@@ -50,6 +50,9 @@ public:
     const std::string& pageProblem() const { return pageProblem_; }
 
     const Definitions& definitions() const { return definitions_; }
+    // The 3D view's floor and ceiling colours, written into the definitions
+    // header (saving the definitions file keeps them).
+    void setViewColours(int floor, int ceiling) { definitions_.setViewColours(floor, ceiling); }
     const CodeContext& context() const { return context_; }
     const CodePictures& pictures() const { return *pictures_; }
     const MapPainter& painter() const { return *painter_; }
