@@ -106,7 +106,9 @@ ViewGrid castRays(const LevelCodes& codes, const TextureGrid& textures, MapTile 
                 known = classify(codes, textures, tile.x, tile.y);
             }
             grid.set(l, d, *known);
-            if (d >= limits.depth || !rayPasses(codes, textures, tile.x, tile.y, known->kind)) {
+            // The viewer's own tile never blocks the view, so a viewer
+            // standing in a doorway still sees the level.
+            if (d >= limits.depth || (d > 0 && !rayPasses(codes, textures, tile.x, tile.y, known->kind))) {
                 break;
             }
         }

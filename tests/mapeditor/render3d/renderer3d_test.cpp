@@ -161,6 +161,15 @@ TEST(Renderer3D, ADoorBesideCode106IsDrawnOpen)
     EXPECT_EQ(raysOver(fixture, level, {3, 8}, Facing::North).kindAt(0, 6), CellClass::OpenFloor);
 }
 
+TEST(Renderer3D, AViewerStandingInADoorwaySeesAlongThePassage)
+{
+    const RenderFixture fixture;
+    const ViewGrid grid = raysOver(fixture, test::corridorLevel(), {3, 3}, Facing::South);
+    EXPECT_EQ(grid.kindAt(0, 0), CellClass::Door);
+    EXPECT_EQ(grid.kindAt(0, 2), CellClass::Object);
+    EXPECT_EQ(grid.kindAt(0, 5), CellClass::OpenFloor);
+}
+
 TEST(Renderer3D, AViewerOnTheTopRowFacingNorthSeesOnlyTheBackground)
 {
     const RenderFixture fixture;
