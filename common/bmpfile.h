@@ -12,4 +12,15 @@ namespace wolf {
 // multiples of 4 wide and need none).
 Bytes bmpFile(const IndexedImage& picture, const Palette& palette);
 
+// The header fields that differ between the pictures the editors write.
+struct BmpResolution {
+    std::uint32_t pixelsPerMetre = 2867;
+    std::uint32_t importantColours = 0;
+};
+Bytes bmpFile(const IndexedImage& picture, const Palette& palette, BmpResolution resolution);
+
+// A 24-bit BMP of the picture: the 54-byte header and the rows bottom first,
+// blue, green, red, each row padded to 4 bytes.
+Bytes bmpFile(const RgbImage& picture);
+
 } // namespace wolf

@@ -273,6 +273,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         const auto* move = static_cast<QMouseEvent*>(event);
         mapMouseMoved(move->position().toPoint(), move->buttons() != Qt::NoButton);
     }
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
+        chooseViewer(static_cast<QMouseEvent*>(event)->position().toPoint());
+    }
     return QWidget::eventFilter(watched, event);
 }
 

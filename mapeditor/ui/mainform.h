@@ -47,6 +47,8 @@ class SizePrompt;
 class TileInformationPanel;
 struct UsedCodes;
 class TForm4;
+class View3DWindow;
+struct View3DSources;
 
 // The outside world of the window: dialogs, the desktop's programs, the
 // clock and the random source of the level store.
@@ -75,6 +77,9 @@ public:
     // The map view's picture of the level shown.
     const RgbImage& mapPicture() const { return mapPicture_; }
     int redrawCount() const { return redrawCount_; }
+    // Redraws the 3D view while it shows and moves its viewer mark: after
+    // every change of the level (tools, UNDO, another level).
+    void refresh3DView();
 
     // Recounts the level shown for the summary labels and refreshes the
     // statistics window while it shows. The editing tools call it after every
@@ -110,6 +115,9 @@ public slots:
     void spb5Click();
     void Statisticsforthemod1Click();
     void savelevelstatistics1Click();
+    void v3dClick();
+    void save3Dpicture1Click();
+    void savelevelimage1Click();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -153,6 +161,12 @@ private:
     void countStatistics();
     void countAllStatistics();
     void writeStatisticsReport();
+    void createView3D();
+    void refreshView3DControls();
+    void chooseViewer(QPoint at);
+    std::optional<View3DSources> currentView3DSources() const;
+    void setViewColours(int floor, int ceiling);
+    void saveViewColours();
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -204,6 +218,11 @@ private:
     QLabel* Label27 = nullptr;
     QLabel* Label28 = nullptr;
     QLabel* Label29 = nullptr;
+    View3DWindow* Form3 = nullptr;
+    QWidget* Shape7 = nullptr;
+    QAction* save3Dpicture1 = nullptr;
+    QAction* savelevelimage1 = nullptr;
+    FileDialogOptions spd1;
 
     QAction* Opengamedirectory1 = nullptr;
     QAction* Files1 = nullptr;

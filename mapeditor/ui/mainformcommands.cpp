@@ -72,6 +72,7 @@ void TForm1::refreshControls()
     }
     refreshDefinitionsControls();
     refreshStatisticsControls();
+    refreshView3DControls();
 }
 
 std::optional<std::filesystem::path> TForm1::askOpen(const FileDialogOptions& options)
@@ -210,6 +211,7 @@ void TForm1::showLevel()
         rebuildMagnifierSource();
     }
     refreshStatistics();
+    refresh3DView();
 }
 
 void TForm1::layOut()

@@ -18,25 +18,11 @@
 
 namespace wolf::maps {
 
-namespace {
-
-// A window of a part of the editor that comes later: created in its place
-// among the others, never shown yet.
-QWidget* laterWindow(QWidget* owner, const char* name, const QString& title)
-{
-    auto* window = new QWidget(owner, Qt::Tool);
-    window->setObjectName(name);
-    window->setWindowTitle(title);
-    return window;
-}
-
-} // namespace
-
 void TForm1::createWindows()
 {
     // In the order the editor has always made them.
     Form2 = new LogWindow(services_.dialogs, this);
-    laterWindow(this, "View3D", "3D View");
+    createView3D();
     Form4 = new TForm4(this);
     Form5 = new DefinitionsEditor(services_.dialogs, log_, this);
     Form7 = new OverviewWindow(this);

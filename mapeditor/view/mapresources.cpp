@@ -17,17 +17,18 @@ MapResources::MapResources(const MapResourceFiles& files, const ConfirmQuestion&
     , context_(definitions_, classes_)
     , pictures_(std::make_unique<CodePictures>(readSymbolSheet(files.symbols), context_))
 {
-    const Palette palette = readPaletteFile(files.palette);
+    palette_ = readPaletteFile(files.palette);
     if (!files.vswap.empty() && fileExists(files.vswap)) {
         try {
-            const page::PageFile pageFile = page::readPageFile(readFile(files.vswap), files.vswap);
+            pageFile_ = std::make_unique<page::PageFile>(page::readPageFile(readFile(files.vswap), files.vswap));
             pages_ = std::make_unique<PagePictures>(
-                buildPagePictures(pageFile, palette, definitions_.singleWallImages(), progress));
+                buildPagePictures(*pageFile_, palette_, definitions_.singleWallImages(), progress));
             pageSide_ = pages_->side;
             pageFileSize_ = std::filesystem::file_size(files.vswap);
             pictures_->drawWallTiles(*pages_, context_);
         } catch (const FileError& error) {
             pages_.reset();
+            pageFile_.reset();
             pageProblem_ = error.what();
         }
     }

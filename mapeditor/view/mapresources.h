@@ -41,11 +41,18 @@ public:
     const MapResourceFiles& files() const { return files_; }
     bool hasPages() const { return pages_ != nullptr; }
     const PagePictures* pages() const { return pages_.get(); }
+    // The page file's tables and bytes, for the pictures drawn from whole
+    // pages (the 3D view); null without a page file.
+    const page::PageFile* pageFile() const { return pageFile_.get(); }
+    const Palette& palette() const { return palette_; }
     // The page-file line of "Files"; empty without a page file.
     std::string pageFileLine() const;
     const std::string& pageProblem() const { return pageProblem_; }
 
     const Definitions& definitions() const { return definitions_; }
+    // The 3D view's floor and ceiling colours, written into the definitions
+    // header (saving the definitions file keeps them).
+    void setViewColours(int floor, int ceiling) { definitions_.setViewColours(floor, ceiling); }
     const CodeContext& context() const { return context_; }
     const CodePictures& pictures() const { return *pictures_; }
     const MapPainter& painter() const { return *painter_; }
@@ -64,6 +71,8 @@ private:
     CodeContext context_;
     std::unique_ptr<CodePictures> pictures_;
     std::unique_ptr<PagePictures> pages_;
+    std::unique_ptr<page::PageFile> pageFile_;
+    Palette palette_;
     int pageSide_ = 0;
     std::uintmax_t pageFileSize_ = 0;
     std::string pageProblem_;

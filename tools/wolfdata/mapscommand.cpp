@@ -10,6 +10,8 @@
 #include "mapeditor/document/mapdocument.h"
 #include "mapeditor/document/mapdocumenttexts.h"
 #include "mapeditor/mapfile/lvlfile.h"
+#include "mapeditor/render3d/view3dpicture.h"
+#include "mapeditor/render3d/view3dsources.h"
 #include "mapeditor/stats/gamestatistics.h"
 #include "mapeditor/stats/statisticsreport.h"
 #include "mapeditor/view/levelplan.h"
@@ -40,7 +42,9 @@ const char* const usage = "usage: wolfdata maps info MAPFILE\n"
                           "       wolfdata maps import-level MAPFILE N FILE.lvl --out DIR\n"
                           "       wolfdata maps render MAPFILE N FILE.png\n"
                           "       wolfdata maps codes MAPFILE [N] [--definitions FILE]\n"
-                          "       wolfdata maps stats MAPFILE [N] [--definitions FILE] [--classes FILE]\n";
+                          "       wolfdata maps stats MAPFILE [N] [--definitions FILE] [--classes FILE]\n"
+                          "       wolfdata maps view3d MAPFILE N --at X,Y --facing N|E|S|W [--sky] [--vswap FILE] "
+                          "[--definitions FILE] OUT.bmp\n";
 
 int usageFailure(std::ostream& err)
 {
@@ -341,6 +345,94 @@ int stats(const Arguments& args, std::ostream& out, std::ostream& err)
     return 0;
 }
 
+// The viewer tile "X,Y" inside the level.
+MapTile viewerArgument(const std::string& text, const LevelBuffer& level)
+{
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) {
+        throw ArgumentError("--at wants the viewer's tile as X,Y, got '" + text + "'");
+    }
+    const MapTile tile{numberArgument(text.substr(0, comma), "a tile column", "X"),
+                       numberArgument(text.substr(comma + 1), "a tile row", "Y")};
+    if (tile.x < 0 || tile.y < 0 || tile.x >= level.width() || tile.y >= level.height()) {
+        throw ArgumentError("the tile " + text + " lies outside the level of " + std::to_string(level.width()) + " x "
+                            + std::to_string(level.height()) + " tiles (counted from 0)");
+    }
+    return tile;
+}
+
+std::optional<Facing> facingArgument(const std::string& text)
+{
+    const std::string letters = "NESW";
+    const auto found = letters.find(text);
+    if (text.size() != 1 || found == std::string::npos) {
+        return std::nullopt;
+    }
+    return static_cast<Facing>(found);
+}
+
+// Writes the 3D picture of level N as the 3D view shows it at factor 1, with
+// the files the map window would choose beside the map file and the program.
+int view3d(const Arguments& args, std::ostream& out, std::ostream& err)
+{
+    std::vector<std::string> positional;
+    std::optional<std::string> at, vswap, definitionsPath;
+    std::optional<Facing> facing;
+    bool sky = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool valued = i + 1 < args.size();
+        if (args[i] == "--at" && valued) {
+            at = args[++i];
+        } else if (args[i] == "--facing" && valued) {
+            facing = facingArgument(args[++i]);
+            if (!facing) {
+                return usageFailure(err);
+            }
+        } else if (args[i] == "--vswap" && valued) {
+            vswap = args[++i];
+        } else if (args[i] == "--definitions" && valued) {
+            definitionsPath = args[++i];
+        } else if (args[i] == "--sky") {
+            sky = true;
+        } else if (!args[i].starts_with("-")) {
+            positional.push_back(args[i]);
+        } else {
+            return usageFailure(err);
+        }
+    }
+    if (positional.size() != 3 || !at || !facing) {
+        return usageFailure(err);
+    }
+    OpenedMap opened(positional[0], err);
+    const MapFile& map = opened.map();
+    chooseLevel(opened, positional[1]);
+    const LevelBuffer& level = opened.document.level();
+    const MapTile viewer = viewerArgument(*at, level);
+
+    const std::filesystem::path folder = programFolder();
+    const std::filesystem::path pageFile =
+        vswap ? std::filesystem::path(*vswap) : resolveCaseInsensitive(map.gameFolder(), "VSWAP" + map.extension());
+    if (!fileExists(pageFile)) {
+        throw FileError(pageFile, "no page file: the 3D view draws with the game's VSWAP (or --vswap FILE)");
+    }
+    const bool spear = opened.document.gameType().spear;
+    const MapResourceFiles files{definitionsPath ? std::filesystem::path(*definitionsPath)
+                                                 : folder / definitionsFolderName
+                                                       / suggestDefinitions(map.levelCount(), map.isMaptemp()).fileName,
+                                 folder / definitionsFolderName / defaultClassesFile, folder / paletteFileFor(spear),
+                                 folder / "fig.bmp", pageFile};
+    const MapResources resources(files, [](const std::string&) { return false; });
+    if (!resources.pageProblem().empty()) {
+        throw FileError(pageFile, resources.pageProblem());
+    }
+    const int listPosition = opened.document.currentListPosition();
+    const IndexedImage picture = render3D(view3DSources(resources, level, listPosition, spear),
+                                          view3DRequest(resources.definitions(), viewer, *facing, sky));
+    writeFileAtomic(positional[2], view3DBmp(picture, resources.palette()));
+    out << "Wrote " << positional[2] << "\n";
+    return 0;
+}
+
 } // namespace
 
 int runMaps(const Arguments& arguments, std::ostream& out, std::ostream& err)
@@ -374,6 +466,9 @@ int runMaps(const Arguments& arguments, std::ostream& out, std::ostream& err)
     }
     if (action == "stats") {
         return stats(rest, out, err);
+    }
+    if (action == "view3d") {
+        return view3d(rest, out, err);
     }
     return usageFailure(err);
 }

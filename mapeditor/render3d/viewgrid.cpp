@@ -1,0 +1,119 @@
+#include "viewgrid.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace wolf::maps {
+
+namespace {
+
+constexpr int rayCount = screen::halfWidth; // rays -170..170
+constexpr int stepsPerTile = 3;
+constexpr std::uint16_t openingCode = 106;
+
+ViewCell classify(const LevelCodes& codes, const TextureGrid& textures, int x, int y)
+{
+    const std::uint16_t solid = codes.solid(x, y);
+    const std::uint16_t texture = textures.at(x, y);
+    const SolidFacts& facts = codes.facts(solid);
+    const bool object = codes.holdsObject(x, y);
+    ViewCell cell;
+    if (texture == 0 || codes.isFloor(texture)) {
+        cell.kind = CellClass::OpenFloor;
+    }
+    if (object) {
+        cell.kind = CellClass::Object;
+    }
+    if (!facts.floor && texture != 0) {
+        cell.kind = CellClass::SolidWall;
+    }
+    if (facts.seeThrough) {
+        cell.kind = CellClass::SeeThroughWall;
+    }
+    if (facts.door) {
+        cell.kind = facts.seeThrough ? CellClass::SeeThroughDoor : CellClass::Door;
+        // A door beside code 106 (west of an even code, north of an odd one)
+        // is drawn open.
+        const bool even = solid % 2 == 0;
+        const int nx = even ? x - 1 : x;
+        const int ny = even ? y : y - 1;
+        if (codes.inside(nx, ny) && codes.solid(nx, ny) == openingCode) {
+            cell.kind = object ? CellClass::Object : CellClass::OpenFloor;
+        }
+    }
+    cell.framePage = facts.framePage;
+    cell.extraPage = facts.extraPage;
+    return cell;
+}
+
+bool rayPasses(const LevelCodes& codes, const TextureGrid& textures, int x, int y, CellClass kind)
+{
+    if (kind == CellClass::Door) {
+        return false;
+    }
+    return codes.isFloor(codes.solid(x, y)) || textures.at(x, y) == 0 || kind == CellClass::Object
+           || kind == CellClass::OpenFloor || kind == CellClass::SeeThroughWall || kind == CellClass::SeeThroughDoor;
+}
+
+} // namespace
+
+ViewGrid::ViewGrid(ViewLimits limits)
+    : limits_(limits)
+    , cells_(limits.depth >= 0 && limits.right >= limits.left
+                 ? static_cast<std::size_t>(limits.depth + 1) * static_cast<std::size_t>(limits.right - limits.left + 1)
+                 : 0)
+{
+}
+
+const ViewCell& ViewGrid::at(int l, int d) const
+{
+    static const ViewCell outside;
+    return limits_.contains(l, d) ? cells_[index(l, d)] : outside;
+}
+
+void ViewGrid::set(int l, int d, const ViewCell& cell)
+{
+    if (limits_.contains(l, d)) {
+        cells_[index(l, d)] = cell;
+    }
+}
+
+// a / b rounded to the nearest integer, halves away from zero (b > 0).
+int roundedQuotient(int a, int b)
+{
+    const int magnitude = (2 * std::abs(a) + b) / (2 * b);
+    return a < 0 ? -magnitude : magnitude;
+}
+
+ViewGrid castRays(const LevelCodes& codes, const TextureGrid& textures, MapTile viewer, Facing facing)
+{
+    ViewGrid grid(viewLimits(viewer, facing, codes.width(), codes.height()));
+    const ViewLimits& limits = grid.limits();
+    // A tile's class does not depend on the ray: each is worked out once.
+    std::vector<std::optional<ViewCell>> classified(static_cast<std::size_t>(codes.width())
+                                                    * static_cast<std::size_t>(codes.height()));
+    for (int ray = -rayCount; ray <= rayCount; ++ray) {
+        for (int step = 1;; ++step) {
+            const int l = roundedQuotient(step * ray, stepsPerTile * rayCount);
+            const int d = roundedQuotient(step, stepsPerTile);
+            if (!limits.contains(l, d)) {
+                break;
+            }
+            const MapTile tile = mapTileOf(viewer, facing, l, d);
+            auto& known = classified[static_cast<std::size_t>(tile.y) * static_cast<std::size_t>(codes.width())
+                                     + static_cast<std::size_t>(tile.x)];
+            if (!known) {
+                known = classify(codes, textures, tile.x, tile.y);
+            }
+            grid.set(l, d, *known);
+            // The viewer's own tile never blocks the view, so a viewer
+            // standing in a doorway still sees the level.
+            if (d >= limits.depth || (d > 0 && !rayPasses(codes, textures, tile.x, tile.y, known->kind))) {
+                break;
+            }
+        }
+    }
+    return grid;
+}
+
+} // namespace wolf::maps
