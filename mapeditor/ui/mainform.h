@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mapeditor/document/mapdocument.h"
+#include "mapeditor/edit/leveleditor.h"
 #include "mapeditor/view/mapresources.h"
 
 #include "common/random.h"
@@ -19,6 +20,7 @@
 #include <memory>
 
 class QLabel;
+class QMouseEvent;
 class QMenu;
 class QAction;
 class QPlainTextEdit;
@@ -37,6 +39,8 @@ class LogWindow;
 namespace wolf::maps {
 
 class CompressionWindow;
+class EditorPanel;
+class SelectionFrame;
 class LevelStructurePanel;
 class MagnifierWindow;
 class OverviewWindow;
@@ -70,6 +74,8 @@ public:
     // The map view's picture of the level shown.
     const RgbImage& mapPicture() const { return mapPicture_; }
     int redrawCount() const { return redrawCount_; }
+    // The editor of the level, once EDIT opened it.
+    const LevelEditor& editor() const { return *editor_; }
 
 public slots:
     void gmClick();
@@ -90,6 +96,25 @@ public slots:
     void SB6Click();
     void overviewClick();
     void SpeedButton6Click();
+    // The editor part (mainformedit.cpp).
+    void edithClick();
+    void bt1Click();
+    void bt9Click();
+    void bt5Click();
+    void bt6Click();
+    void bt7MouseDown();
+    void Cutall1Click();
+    void Copyall1Click();
+    void Pasteall1Click();
+    void fortrydClick();
+    void ditherClick();
+    void numberClick();
+    void SpinEdit1KeyDown();
+    void lsdChange();
+    void Edit6Change();
+    // Leaves trace mode, restoring the level, before anything stores, saves,
+    // exports or leaves the level; tracing fills it in.
+    void leaveTraceMode();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -121,6 +146,24 @@ private:
     void changeLevelCount();
     void layOut();
     std::optional<std::filesystem::path> askOpen(const FileDialogOptions& options);
+    void createEditor();
+    void refreshEditorControls();
+    void layOutEditor();
+    EditLayer shownLayer() const;
+    bool editorEventFilter(QObject* watched, QEvent* event);
+    void Image1MouseDown(QMouseEvent* event);
+    void Image1MouseMove(QMouseEvent* event);
+    void Image1MouseUp(QMouseEvent* event);
+    void Image16MouseDown(QMouseEvent* event);
+    void Image16MouseMove(QMouseEvent* event);
+    void Image14MouseDown(QMouseEvent* event);
+    void imlb1MouseMove(EditLayer layer, QMouseEvent* event);
+    void imlb1MouseDown(EditLayer layer, QMouseEvent* event);
+    void chooseLayer(EditLayer layer);
+    void showEditOutcome(const EditOutcome& outcome);
+    void redrawTiles(const std::vector<TilePos>& tiles);
+    void showItemPictures();
+    void showSelection();
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -182,6 +225,14 @@ private:
     Ticker ticker_{120};
     int ticks_ = 0;
     int levelTicks_ = 0;
+
+    std::unique_ptr<LevelEditor> editor_;
+    EditorPanel* editorPanel = nullptr;
+    QLabel* Panel9 = nullptr; // the paste panel, showing the copied picture (Image16)
+    QLabel* toolCursor = nullptr;
+    SelectionFrame* selectionFrame = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    int hoveredEntry_ = 0;
 };
 
 } // namespace wolf::maps

@@ -70,6 +70,7 @@ void TForm1::refreshControls()
     if (open) {
         setWindowTitle(QString::fromStdString(document_->caption()));
     }
+    refreshEditorControls();
 }
 
 std::optional<std::filesystem::path> TForm1::askOpen(const FileDialogOptions& options)
@@ -191,7 +192,7 @@ void TForm1::showLevel()
     if (!resources_) {
         return;
     }
-    resources_->painter().drawLevel(document_->level(), EditLayer::Walls, mapPicture_);
+    resources_->painter().drawLevel(document_->level(), shownLayer(), mapPicture_);
     ++redrawCount_;
     shownPicture_ = toQImage(mapPicture_);
     Image1->setPixmap(QPixmap::fromImage(shownPicture_));
@@ -222,6 +223,7 @@ void TForm1::layOut()
     const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(1920, 1080);
     resize(std::min(leftPanel->width() + viewWidth + 4, screen.width()),
            std::min(std::max(viewHeight, 577), screen.height()));
+    layOutEditor();
 }
 
 void TForm1::lbx1Click()
