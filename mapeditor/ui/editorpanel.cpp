@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -19,6 +20,7 @@ namespace wolf::maps {
 namespace {
 
 constexpr int pickerRowHeight = 20;
+constexpr int maximumListWidth = 380;
 
 QToolButton* checkableButton(QWidget* parent, const char* name, const QString& caption, const QString& hint)
 {
@@ -210,6 +212,16 @@ void EditorPanel::setPickerLists(const PickerLists& lists)
             codes_[i].push_back(item.code);
         }
     }
+    // Wide enough for the longest row, so no name is cut short.
+    int widest = 0;
+    for (ImageListBox* box : boxes) {
+        for (int row = 0; row < box->count(); ++row) {
+            widest = std::max(widest,
+                              box->fontMetrics().horizontalAdvance(box->item(row)->text()) + box->iconSize().width());
+        }
+    }
+    widest += 24 + 2 * imlb1->frameWidth() + imlb1->verticalScrollBar()->sizeHint().width();
+    Panel8->setMinimumWidth(std::min(widest, maximumListWidth));
 }
 
 std::optional<int> EditorPanel::codeAt(EditLayer layer, int row) const
@@ -297,8 +309,11 @@ void SelectionFrame::showRect(const TileRect& rect)
 
 void SelectionFrame::paintEvent(QPaintEvent*)
 {
-    // Through the corners of the first and last tiles, as a white dotted line.
+    // Through the corners of the first and last tiles, as a white dotted line;
+    // black between the dots keeps it visible on light walls.
     QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
     painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
     painter.drawRect(0, 0, width() - 1, height() - 1);
 }
