@@ -22,21 +22,6 @@ void LevelEditor::chooseTool(Tool tool)
     held_.reset();
 }
 
-int LevelEditor::pairOf(EditLayer layer)
-{
-    switch (layer) {
-    case EditLayer::Walls:
-    case EditLayer::FloorCodes:
-        return 0;
-    case EditLayer::Objects:
-        return 1;
-    case EditLayer::Floors:
-    case EditLayer::Ceilings:
-        return 2;
-    }
-    return 0;
-}
-
 std::uint16_t LevelEditor::item(Side side) const
 {
     return item(layer_, side);
@@ -44,7 +29,7 @@ std::uint16_t LevelEditor::item(Side side) const
 
 std::uint16_t LevelEditor::item(EditLayer layer, Side side) const
 {
-    return items_[static_cast<std::size_t>(pairOf(layer))][side == Side::Left ? 0 : 1];
+    return items_[static_cast<std::size_t>(planeOf(layer))][side == Side::Left ? 0 : 1];
 }
 
 void LevelEditor::setItem(Side side, std::uint16_t code)
@@ -56,7 +41,7 @@ void LevelEditor::setItem(EditLayer layer, Side side, std::uint16_t code)
 {
     // Floors and ceilings are one byte each.
     const auto value = isStructureLayer(layer) ? static_cast<std::uint16_t>(code & 0xFF) : code;
-    items_[static_cast<std::size_t>(pairOf(layer))][side == Side::Left ? 0 : 1] = value;
+    items_[static_cast<std::size_t>(planeOf(layer))][side == Side::Left ? 0 : 1] = value;
 }
 
 ToolItems LevelEditor::toolItems(Side side) const

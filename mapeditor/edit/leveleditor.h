@@ -78,7 +78,6 @@ public:
     std::string missingLayerMessage() const;
 
 private:
-    static int pairOf(EditLayer layer);
     ToolItems toolItems(Side side) const;
     EditOutcome paintAt(TilePos tile, bool firstOfDrag);
     EditOutcome cutRect(const TileRect& rect);
@@ -89,6 +88,7 @@ private:
     EditLayer layer_ = EditLayer::Walls;
     Tool tool_ = Tool::None;
     bool alternating_ = false;
+    // One pair per plane: layers 1 and 2 share plane 0, layers 4 and 5 plane 2.
     std::array<std::array<std::uint16_t, 2>, 3> items_{};
     std::optional<Side> held_;
     std::optional<TilePos> selectionStart_;
