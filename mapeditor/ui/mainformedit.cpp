@@ -133,6 +133,8 @@ bool TForm1::editorEventFilter(QObject* watched, QEvent* event)
         }
         if (type == QEvent::MouseMove) {
             Image1MouseMove(mouse); // the magnifier and the tile fields follow as well
+        } else if (type == QEvent::Leave) {
+            toolCursor->hide();
         }
         return false;
     }
@@ -220,12 +222,21 @@ void TForm1::leaveTraceMode()
 
 void TForm1::Image1MouseDown(QMouseEvent* event)
 {
-    if (!document_->isOpen() || editor_->tool() == Tool::None) {
+    if (!document_->isOpen()) {
         return;
     }
     const Side button = sideOf(event->button());
+    const TilePos tile = tileAt(event->position().toPoint());
+    if (isStructureLayer(editor_->layer()) && hasLayer(document_->level(), editor_->layer())
+        && contains(document_->level(), tile)) {
+        // The structure list shows the tile's floor or ceiling.
+        editorPanel->selectCode(editor_->layer(), layerValue(document_->level(), editor_->layer(), tile));
+    }
+    if (editor_->tool() == Tool::None) {
+        return;
+    }
     guarded([&] {
-        const EditOutcome outcome = editor_->mouseDown(tileAt(event->position().toPoint()), button);
+        const EditOutcome outcome = editor_->mouseDown(tile, button);
         showEditOutcome(outcome);
         if (outcome.showMenu) {
             PopupMenu2->popup(event->globalPosition().toPoint());
