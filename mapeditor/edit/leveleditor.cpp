@@ -150,7 +150,7 @@ std::optional<TileRect> LevelEditor::selection() const
     return spanOf(clampInto(level, *selectionStart_), clampInto(level, *selectionEnd_));
 }
 
-std::optional<TileRect> LevelEditor::levelRect() const
+TileRect LevelEditor::levelRect() const
 {
     const LevelBuffer& level = document_.level();
     return TileRect{0, 0, level.width() - 1, level.height() - 1};
@@ -165,7 +165,7 @@ void LevelEditor::copy()
 
 void LevelEditor::copyAll()
 {
-    clipboard_.copy(document_.level(), *levelRect(), layer_);
+    clipboard_.copy(document_.level(), levelRect(), layer_);
 }
 
 EditOutcome LevelEditor::cut()
@@ -176,7 +176,7 @@ EditOutcome LevelEditor::cut()
 
 EditOutcome LevelEditor::cutAll()
 {
-    return cutRect(*levelRect());
+    return cutRect(levelRect());
 }
 
 EditOutcome LevelEditor::cutRect(const TileRect& rect)

@@ -81,7 +81,7 @@ private:
     ToolItems toolItems(Side side) const;
     EditOutcome paintAt(TilePos tile, bool firstOfDrag);
     EditOutcome cutRect(const TileRect& rect);
-    std::optional<TileRect> levelRect() const;
+    TileRect levelRect() const;
 
     MapDocument& document_;
     bool open_ = false;
