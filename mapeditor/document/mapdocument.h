@@ -78,6 +78,9 @@ public:
     // An edit of the level: takes the undo point, counts the change and
     // gives the buffer to change.
     LevelBuffer& beginChange();
+    // The buffer of the change begun last, for a drag that goes on painting:
+    // no new undo point, no further count.
+    LevelBuffer& continueChange() { return level_; }
     // The level title (Latin-1): a new one is an edit like any other.
     const std::string& title() const { return map_->store().name(currentListPosition()); }
     void setTitle(const std::string& latin1);

@@ -167,6 +167,7 @@ void TForm1::createControls()
     Timer1->setInterval(120);
     Timer1->setTimerType(Qt::PreciseTimer);
     createWindows();
+    createEditor();
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(lbx1, &QListWidget::itemSelectionChanged, this, &TForm1::lbx1Click);
@@ -264,6 +265,9 @@ void TForm1::setDarkened(bool dark)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (editorEventFilter(watched, event)) {
+        return true;
+    }
     // A click on the memo of "Files" hides it.
     if (Memo1 && watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress) {
         Memo1->hide();

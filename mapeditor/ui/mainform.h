@@ -2,6 +2,7 @@
 
 #include "mapeditor/document/mapdocument.h"
 #include "mapeditor/stats/levelstatistics.h"
+#include "mapeditor/edit/leveleditor.h"
 #include "mapeditor/view/mapresources.h"
 
 #include "common/random.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 class QLabel;
+class QMouseEvent;
 class QMenu;
 class QAction;
 class QPlainTextEdit;
@@ -40,6 +42,8 @@ namespace wolf::maps {
 class ClassesWindow;
 class CompressionWindow;
 class DefinitionsEditor;
+class EditorPanel;
+class SelectionFrame;
 class LevelStructurePanel;
 class MagnifierWindow;
 class OverviewWindow;
@@ -86,10 +90,12 @@ public:
     // change of the level (paint, cut, paste, undo).
     void refreshStatistics();
     // The definitions or classes in use changed: the class tests run anew.
-    void definitionsChanged();
+    void statisticsDefinitionsChanged();
     // The definitions editor opened or closed: while it is open the report
     // lists every value on a line of its own.
     void setStatisticsDetailed(bool detailed);
+    // The editor of the level, once EDIT opened it.
+    const LevelEditor& editor() const { return *editor_; }
 
 public slots:
     void gmClick();
@@ -118,6 +124,25 @@ public slots:
     void v3dClick();
     void save3Dpicture1Click();
     void savelevelimage1Click();
+    // The editor part (mainformedit.cpp).
+    void edithClick();
+    void bt1Click();
+    void bt9Click();
+    void bt5Click();
+    void bt6Click();
+    void bt7MouseDown();
+    void Cutall1Click();
+    void Copyall1Click();
+    void Pasteall1Click();
+    void fortrydClick();
+    void ditherClick();
+    void numberClick();
+    void SpinEdit1KeyDown();
+    void lsdChange();
+    void Edit6Change();
+    // Leaves trace mode, restoring the level, before anything stores, saves,
+    // exports or leaves the level; tracing fills it in.
+    void leaveTraceMode();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -167,6 +192,24 @@ private:
     std::optional<View3DSources> currentView3DSources() const;
     void setViewColours(int floor, int ceiling);
     void saveViewColours();
+    void createEditor();
+    void refreshEditorControls();
+    void layOutEditor();
+    EditLayer shownLayer() const;
+    bool editorEventFilter(QObject* watched, QEvent* event);
+    void Image1MouseDown(QMouseEvent* event);
+    void Image1MouseMove(QMouseEvent* event);
+    void Image1MouseUp(QMouseEvent* event);
+    void Image16MouseDown(QMouseEvent* event);
+    void Image16MouseMove(QMouseEvent* event);
+    void Image14MouseDown(QMouseEvent* event);
+    void imlb1MouseMove(EditLayer layer, QMouseEvent* event);
+    void imlb1MouseDown(EditLayer layer, QMouseEvent* event);
+    void chooseLayer(EditLayer layer);
+    void showEditOutcome(const EditOutcome& outcome);
+    void redrawTiles(const std::vector<TilePos>& tiles);
+    void showItemPictures();
+    void showSelection();
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -251,6 +294,14 @@ private:
     std::unique_ptr<LevelStatistics> statistics_;
     bool allLevels_ = false;
     bool statisticsDetailed_ = false;
+
+    std::unique_ptr<LevelEditor> editor_;
+    EditorPanel* editorPanel = nullptr;
+    QLabel* Panel9 = nullptr; // the paste panel, showing the copied picture (Image16)
+    QLabel* toolCursor = nullptr;
+    SelectionFrame* selectionFrame = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    int hoveredEntry_ = 0;
 };
 
 } // namespace wolf::maps

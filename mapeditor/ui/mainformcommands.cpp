@@ -73,6 +73,7 @@ void TForm1::refreshControls()
     refreshDefinitionsControls();
     refreshStatisticsControls();
     refreshView3DControls();
+    refreshEditorControls();
 }
 
 std::optional<std::filesystem::path> TForm1::askOpen(const FileDialogOptions& options)
@@ -173,7 +174,7 @@ void TForm1::loadResources(const std::filesystem::path& mapPath)
     resources_ = std::make_unique<MapResources>(
         files, [this](const std::string& text) { return services_.dialogs.confirm(text); },
         [this](int percent) { ProgressBar1->setValue(percent); });
-    definitionsChanged();
+    statisticsDefinitionsChanged();
     if (!resources_->pageProblem().empty()) {
         services_.dialogs.warn(resources_->pageProblem() + "\nThe map is shown with symbols only.");
     }
@@ -196,7 +197,7 @@ void TForm1::showLevel()
     if (!resources_) {
         return;
     }
-    resources_->painter().drawLevel(document_->level(), EditLayer::Walls, mapPicture_);
+    resources_->painter().drawLevel(document_->level(), shownLayer(), mapPicture_);
     ++redrawCount_;
     shownPicture_ = toQImage(mapPicture_);
     Image1->setPixmap(QPixmap::fromImage(shownPicture_));
@@ -229,6 +230,7 @@ void TForm1::layOut()
     const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(1920, 1080);
     resize(std::min(leftPanel->width() + viewWidth + 4, screen.width()),
            std::min(std::max(viewHeight, 577), screen.height()));
+    layOutEditor();
 }
 
 void TForm1::lbx1Click()

@@ -60,6 +60,7 @@ void TForm1::definitionsChanged()
     }
     guarded([&] {
         resources_->setDefinitionsLines(Form5->edit().lines());
+        statisticsDefinitionsChanged();
         showLevel();
     });
 }
@@ -78,6 +79,7 @@ void TForm1::classesSaved(const std::filesystem::path& file)
     if (resources_) {
         guarded([&] {
             resources_->setClasses(readClassesFile(file));
+            statisticsDefinitionsChanged();
             showLevel();
         });
         // The editor tells doors by the new door text from now on.

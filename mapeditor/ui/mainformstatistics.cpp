@@ -59,7 +59,7 @@ void TForm1::refreshStatisticsControls()
     Label29->setVisible(open && !Label29->text().isEmpty());
 }
 
-void TForm1::definitionsChanged()
+void TForm1::statisticsDefinitionsChanged()
 {
     statistics_.reset();
     categories_.reset();

@@ -1,0 +1,87 @@
+// The editor part's items and numbers: alternating mode, the number panel,
+// the picker lists and the level title.
+#include "mainform.h"
+
+#include "editorinput.h"
+#include "editorpanel.h"
+
+#include "common/ui/imagelistbox.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace wolf::maps {
+
+void TForm1::ditherClick()
+{
+    // "LR" / "01"
+    editor_->toggleAlternating();
+    refreshControls();
+}
+
+void TForm1::numberClick()
+{
+    // "#" ("Large number")
+    editorPanel->Panel12->setVisible(editorPanel->Panel12->isHidden());
+    refreshControls();
+}
+
+void TForm1::SpinEdit1KeyDown()
+{
+    const int value = editorPanel->SpinEdit1->value();
+    const QSignalBlocker quietHigh(editorPanel->msd);
+    const QSignalBlocker quietLow(editorPanel->lsd);
+    editorPanel->msd->setValue(value / 256);
+    editorPanel->lsd->setValue(value % 256);
+}
+
+void TForm1::lsdChange()
+{
+    const QSignalBlocker quiet(editorPanel->SpinEdit1);
+    editorPanel->SpinEdit1->setValue(editorPanel->lsd->value() + editorPanel->msd->value() * 256);
+}
+
+void TForm1::Image14MouseDown(QMouseEvent* event)
+{
+    // "Pick the number here"
+    const auto code = static_cast<std::uint16_t>(editorPanel->SpinEdit1->value());
+    editor_->setItem(sideOf(event->button()), code);
+    hoveredEntry_ = editor_->layer() == EditLayer::Objects ? code + 256 : code;
+    showItemPictures();
+}
+
+void TForm1::imlb1MouseMove(EditLayer layer, QMouseEvent* event)
+{
+    const auto code =
+        editorPanel->codeAt(layer, editorPanel->pickerList(layer)->indexAt(event->position().toPoint()).row());
+    if (!code) {
+        return;
+    }
+    hoveredEntry_ = layer == EditLayer::Objects ? *code + 256 : isStructureLayer(layer) ? *code + 1152 : *code;
+}
+
+void TForm1::imlb1MouseDown(EditLayer layer, QMouseEvent* event)
+{
+    const auto code =
+        editorPanel->codeAt(layer, editorPanel->pickerList(layer)->indexAt(event->position().toPoint()).row());
+    if (!code) {
+        return;
+    }
+    editor_->setItem(layer, sideOf(event->button()), static_cast<std::uint16_t>(*code));
+    showItemPictures();
+}
+
+void TForm1::Edit6Change()
+{
+    // the level title ("Level title")
+    guarded([&] {
+        document_->setTitle(utf8ToLatin1(editorPanel->Edit6->text().toStdString()));
+        showLevelList();
+    });
+    refreshControls();
+}
+
+} // namespace wolf::maps
