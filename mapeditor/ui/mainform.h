@@ -19,6 +19,7 @@
 #include <memory>
 
 class QLabel;
+class QMouseEvent;
 class QMenu;
 class QAction;
 class QPlainTextEdit;
@@ -38,6 +39,7 @@ namespace wolf::maps {
 
 class CompressionWindow;
 class LevelStructurePanel;
+class MarkingPanel;
 class MagnifierWindow;
 class OverviewWindow;
 class SizePrompt;
@@ -121,6 +123,16 @@ private:
     void changeLevelCount();
     void layOut();
     std::optional<std::filesystem::path> askOpen(const FileDialogOptions& options);
+    // Marking and tracing (mainformmarking.cpp).
+    QWidget* createMarkingPanel();
+    void markingResourcesLoaded();
+    void markingLevelLoaded();
+    void refreshMarking();
+    void blinkMarks();
+    bool markingMousePress(const QMouseEvent& press);
+    // Ends trace mode and shows the level again, before a command stores,
+    // saves, exports or replaces it.
+    void leaveTraceMode();
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -163,6 +175,7 @@ private:
     CompressionWindow* compressionWindow = nullptr;
     MagnifierWindow* Form12 = nullptr;
     LevelStructurePanel* Panel7 = nullptr;
+    MarkingPanel* markingPanel = nullptr;
 
     QAction* Opengamedirectory1 = nullptr;
     QAction* Files1 = nullptr;

@@ -79,6 +79,7 @@ std::optional<std::filesystem::path> TForm1::askOpen(const FileDialogOptions& op
 
 void TForm1::gmClick()
 {
+    leaveTraceMode();
     gm->setEnabled(false);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
@@ -126,6 +127,7 @@ void TForm1::openMapFile(const std::filesystem::path& path)
     log_.startRun(path);
     showLevelList();
     loadResources(path);
+    markingResourcesLoaded();
     showLevel();
     if (!ticker_.running()) {
         ticker_.start(services_.clock.milliseconds());
@@ -192,6 +194,7 @@ void TForm1::showLevel()
         return;
     }
     resources_->painter().drawLevel(document_->level(), EditLayer::Walls, mapPicture_);
+    refreshMarking();
     ++redrawCount_;
     shownPicture_ = toQImage(mapPicture_);
     Image1->setPixmap(QPixmap::fromImage(shownPicture_));
@@ -232,6 +235,7 @@ void TForm1::lbx1Click()
     }
     guarded([&] {
         document_->chooseLevel(row);
+        markingLevelLoaded();
         levelTicks_ = 0;
         showLevel();
     });
@@ -240,6 +244,7 @@ void TForm1::lbx1Click()
 
 void TForm1::bt8Click()
 {
+    leaveTraceMode();
     guarded([&] {
         if (document_->save()) {
             showLevel();
@@ -250,6 +255,7 @@ void TForm1::bt8Click()
 
 void TForm1::restoreClick()
 {
+    leaveTraceMode();
     guarded([&] {
         if (document_->restore()) {
             showLevelList();
@@ -314,12 +320,14 @@ void TForm1::Savelevellist1Click()
 
 void TForm1::Ignorefakefloorceilings1Click()
 {
+    leaveTraceMode();
     guarded([&] { (void)document_->toggleIgnoreFloors(); });
     refreshControls();
 }
 
 void TForm1::SB6Click()
 {
+    leaveTraceMode();
     guarded([&] {
         if (document_->workWithFloors()) {
             showLevel();
@@ -345,6 +353,7 @@ void TForm1::tick()
     if (ticks_ == 7) {
         removeFileQuietly(workFolder_ / signalFileName);
     }
+    blinkMarks();
     refreshControls();
 }
 
