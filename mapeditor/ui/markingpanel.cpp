@@ -19,8 +19,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wolf::maps {
 
@@ -77,14 +80,17 @@ void MarkingPanel::createControls()
     Memo2->setObjectName("Memo2");
     Memo2->setReadOnly(true);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo2->viewport()->installEventFilter(this);
     Memo2->hide();
-    lbl1 = new QLabel(this);
+    // The captions keep their row when empty, so the entry list never moves
+    // under the pointer.
+    for (QLabel** label : {&lbl1, &lbl2, &lbl3}) {
+        *label = new QLabel(this);
+        (*label)->setMinimumHeight((*label)->fontMetrics().height());
+    }
     lbl1->setObjectName("lbl1");
-    lbl2 = new QLabel(this);
     lbl2->setObjectName("lbl2");
-    lbl3 = new QLabel(this);
     lbl3->setObjectName("lbl3");
     Image9 = new QLabel(this);
     Image9->setObjectName("Image9");
@@ -109,7 +115,6 @@ void MarkingPanel::createControls()
     row({SpeedButton2, spb7});
     column->addWidget(cmb2);
     column->addWidget(Edit3);
-    column->addWidget(Memo2);
     row({lbl1, lbl2, lbl3});
     column->addWidget(Image9, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -194,8 +199,16 @@ void MarkingPanel::showFoundList()
         lines << shown(line);
     }
     Memo2->setPlainText(lines.join('\n'));
-    Memo2->setFixedHeight(foundLineHeight * static_cast<int>(lines.size()) + foundListExtra);
+    // The found list lies over the entry list, under the text field.
+    // 13 pixels a line and 9 more, or what the font in use needs so that no
+    // line is cut.
+    const int lineHeight = std::max(foundLineHeight, Memo2->fontMetrics().lineSpacing());
+    const int margins = 2 * Memo2->frameWidth() + 2 * static_cast<int>(Memo2->document()->documentMargin()) + 2;
+    const int height = lineHeight * static_cast<int>(lines.size()) + std::max(foundListExtra, margins);
+    Memo2->setGeometry(Edit3->x(), Edit3->geometry().bottom() + 2, Edit3->width(),
+                       std::min(height, this->height() - Edit3->geometry().bottom() - 2));
     Memo2->setVisible(!lines.isEmpty());
+    Memo2->raise();
 }
 
 void MarkingPanel::paintEntryMarkers(const std::vector<int>& entries)
@@ -422,9 +435,7 @@ void MarkingPanel::Image9MouseMove(int x, int y)
     const EntryInformation information = entryInformation(resources_->context(), hovered_, structures);
     lbl1->setText(QString::fromStdString(information.wallCaption));
     lbl2->setText(QString::fromStdString(information.objectCaption));
-    lbl2->setVisible(!information.objectCaption.empty());
     lbl3->setText(QString::fromStdString(information.floorCaption));
-    lbl3->setVisible(!information.floorCaption.empty());
     const QImage cell = toQImage(resources_->pictures().cell(hovered_.entry));
     emit entryPointed(information.fields, cell);
 }
