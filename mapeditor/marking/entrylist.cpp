@@ -10,7 +10,6 @@ namespace {
 
 constexpr int definedSquare = 9;
 constexpr int undefinedSquare = 6;
-constexpr int structureEntries = 640;
 // Objects 1..15 on an empty floor are not counted as used.
 constexpr int firstCountedObjectOnEmpty = 272;
 
@@ -69,8 +68,8 @@ void EntryList::markUsed(const LevelBuffer& level, const Definitions& definition
             }
             if (structures) {
                 const int value = level.cell(2, x, y);
-                const int ceiling = structureEntries + (value >> 8);
-                const int floor = structureEntries + (value & 0xFF);
+                const int ceiling = firstStructureEntry + (value >> 8);
+                const int floor = firstStructureEntry + (value & 0xFF);
                 paintSquare(ceiling, objectDefined(ceiling), {lightBlue, lightGreen, paleCyan});
                 paintSquare(floor, objectDefined(floor), {lightGreen, lightBlue, paleCyan});
             }

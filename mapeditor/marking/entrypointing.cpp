@@ -1,5 +1,7 @@
 #include "entrypointing.h"
 
+#include "marking.h"
+
 #include "mapeditor/definitions/columns.h"
 #include "mapeditor/view/sheetcells.h"
 
@@ -13,7 +15,6 @@ namespace {
 
 constexpr int firstObjectRow = 4;
 constexpr int commentLength = 150;
-constexpr int structureEntries = 640;
 // Entries below these show walls first: the light side for the plane-0
 // meaning, the dark side for the object meaning.
 constexpr int wallEntries = 144;
@@ -72,8 +73,8 @@ EntryInformation entryInformation(const CodeContext& context, const EntryPointin
     if (entry >= objectOffset) {
         information.objectCaption = "obj" + std::to_string(entry - objectOffset);
     }
-    if (entry >= structureEntries && structuresUsed) {
-        information.floorCaption = "flc" + std::to_string(entry - structureEntries);
+    if (entry >= firstStructureEntry && structuresUsed) {
+        information.floorCaption = "flc" + std::to_string(entry - firstStructureEntry);
     }
     return information;
 }

@@ -70,8 +70,10 @@ private:
     std::optional<int> position_;
 };
 
-// Entry numbers that have a cell in the entry list: 0 to 895.
+// Entry numbers that have a cell in the entry list: 0 to 895. From 640 on
+// they also stand for floor and ceiling structures 0 to 255.
 constexpr int entryCellCount = 896;
+constexpr int firstStructureEntry = 640;
 inline bool hasEntryCell(int entry)
 {
     return entry >= 0 && entry < entryCellCount;
