@@ -17,6 +17,7 @@ namespace wolf::maps {
 QWidget* TForm1::createMarkingPanel()
 {
     markingPanel = new MarkingPanel(this);
+    markingPanel->setSources([this] { return resources_.get(); }, document_.get());
     connect(markingPanel, &MarkingPanel::redrawRequested, this, &TForm1::showLevel);
     connect(markingPanel, &MarkingPanel::tracingChanged, this, [this](bool tracing) { edith->setVisible(!tracing); });
     connect(markingPanel, &MarkingPanel::entryPointed, tileFields, &TileInformationPanel::showTile);
@@ -25,7 +26,7 @@ QWidget* TForm1::createMarkingPanel()
 
 void TForm1::markingResourcesLoaded()
 {
-    markingPanel->setSources(resources_.get(), document_.get());
+    markingPanel->resourcesChanged();
     markingPanel->levelLoaded();
 }
 

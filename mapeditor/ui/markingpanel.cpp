@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace wolf::maps {
 
@@ -128,12 +129,17 @@ void MarkingPanel::createControls()
     connect(Edit3, &QLineEdit::returnPressed, this, &MarkingPanel::cmb2KeyDown);
 }
 
-void MarkingPanel::setSources(const MapResources* resources, const MapDocument* document)
+void MarkingPanel::setSources(std::function<const MapResources*()> resources, const MapDocument* document)
 {
-    resources_ = resources;
+    resources_ = std::move(resources);
     document_ = document;
-    if (resources_) {
-        entryList_ = std::make_unique<EntryList>(resources_->pictures().sheet());
+    resourcesChanged();
+}
+
+void MarkingPanel::resourcesChanged()
+{
+    if (resources_ && resources_()) {
+        entryList_ = std::make_unique<EntryList>(resources().pictures().sheet());
         Image9->setPixmap(QPixmap::fromImage(toQImage(entryList_->picture())));
     }
     fillClassList();
@@ -142,27 +148,28 @@ void MarkingPanel::setSources(const MapResources* resources, const MapDocument* 
 
 bool MarkingPanel::ready() const
 {
-    return resources_ != nullptr && document_ != nullptr && document_->isOpen() && entryList_ != nullptr;
+    return resources_ && resources_() != nullptr && document_ != nullptr && document_->isOpen()
+           && entryList_ != nullptr;
 }
 
 ClassTestContext MarkingPanel::classContext() const
 {
-    const CodeContext& context = resources_->context();
+    const CodeContext& context = resources().context();
     ClassTestContext test(context.definitions, context.classes, context.savedGame);
-    test.wallImageCount = resources_->hasPages() ? resources_->pages()->firstSprite : 0;
+    test.wallImageCount = resources().hasPages() ? resources().pages()->firstSprite : 0;
     return test;
 }
 
 void MarkingPanel::fillClassList()
 {
     cmb2->clear();
-    if (!resources_) {
+    if (!resources_ || !resources_()) {
         for (const std::string& text : builtInClassList()) {
             cmb2->addItem(shown(text));
         }
         return;
     }
-    for (const ClassItem& item : resources_->context().classes.items()) {
+    for (const ClassItem& item : resources().context().classes.items()) {
         cmb2->addItem(shown(item.text));
     }
     cmb2->setCurrentIndex(-1);
@@ -214,7 +221,7 @@ void MarkingPanel::showFoundList()
 void MarkingPanel::paintEntryMarkers(const std::vector<int>& entries)
 {
     for (const int entry : entries) {
-        entryList_->paintMarker(entry, resources_->pictures().sheet());
+        entryList_->paintMarker(entry, resources().pictures().sheet());
     }
     showEntryList();
 }
@@ -224,7 +231,7 @@ void MarkingPanel::markUsedEntries()
     if (!ready() || usedBits_ == 0 || Image9->isHidden()) {
         return;
     }
-    entryList_->markUsed(document_->level(), resources_->definitions(), usedBits_, resources_->context().savedGame);
+    entryList_->markUsed(document_->level(), resources().definitions(), usedBits_, resources().context().savedGame);
     showEntryList();
 }
 
@@ -245,7 +252,7 @@ void MarkingPanel::markClick()
     marking_.stop();
     overlay_ = QImage();
     markCountShown_ = false;
-    entryList_->restore(resources_->pictures().sheet());
+    entryList_->restore(resources().pictures().sheet());
     cmb2->setCurrentIndex(0);
     Edit3->setText(cmb2->itemText(0));
     Memo2->hide();
@@ -261,7 +268,7 @@ void MarkingPanel::cmb2Select(int index)
     if (!ready() || !marking()) {
         return;
     }
-    const std::string text = resources_->context().classes.itemText(index);
+    const std::string text = resources().context().classes.itemText(index);
     if (isSeparator(text)) {
         return;
     }
@@ -276,7 +283,7 @@ void MarkingPanel::cmb2KeyDown()
     if (!ready() || !marking()) {
         return;
     }
-    paintEntryMarkers(marking_.search(resources_->definitions(), typed(Edit3->text())));
+    paintEntryMarkers(marking_.search(resources().definitions(), typed(Edit3->text())));
     showFoundList();
     emit redrawRequested();
 }
@@ -293,7 +300,7 @@ void MarkingPanel::clearClick()
     if (!ready()) {
         return;
     }
-    entryList_->restore(resources_->pictures().sheet());
+    entryList_->restore(resources().pictures().sheet());
     usedBits_ = 0;
     showEntryList();
 }
@@ -323,7 +330,7 @@ void MarkingPanel::trackMouseDown()
     if (tracing()) {
         trace_.leave();
     } else {
-        trace_.enter(document_->level(), resources_->definitions(), resources_->context().savedGame);
+        trace_.enter(document_->level(), resources().definitions(), resources().context().savedGame);
         emit toolOffRequested();
     }
     refreshControls();
@@ -349,7 +356,7 @@ void MarkingPanel::levelLoaded()
         return;
     }
     if (tracing()) {
-        trace_.enter(document_->level(), resources_->definitions(), resources_->context().savedGame);
+        trace_.enter(document_->level(), resources().definitions(), resources().context().savedGame);
     }
     markUsedEntries();
     refreshControls();
@@ -367,7 +374,7 @@ void MarkingPanel::applyMarks(const RgbImage& mapPicture)
     }
     markCount_ = marks.count;
     markCountShown_ = marks.countShown;
-    overlay_ = toQImage(overlayWithMarks(mapPicture, marks, resources_->pictures().sheet()));
+    overlay_ = toQImage(overlayWithMarks(mapPicture, marks, resources().pictures().sheet()));
     refreshControls();
 }
 
@@ -402,7 +409,7 @@ bool MarkingPanel::mapPressed(int x, int y, Qt::MouseButton button)
     if (!marking() || button != Qt::LeftButton || x < 0 || y < 0 || x >= level.width() || y >= level.height()) {
         return false;
     }
-    const Definitions& definitions = resources_->definitions();
+    const Definitions& definitions = resources().definitions();
     const int object = level.planes() >= 2 ? level.cell(1, x, y) : 0;
     const int code = level.cell(0, x, y);
     const bool onObject = object != 0 && object != definitions.specialObject();
@@ -410,12 +417,12 @@ bool MarkingPanel::mapPressed(int x, int y, Qt::MouseButton button)
     marking_.markEntry(entry, onObject ? MarkKind::Object : MarkKind::Solid);
     paintEntryMarkers({entry});
     // The two pages of a door share one picture pair.
-    if (!onObject && !definitions.singleWallImages() && resources_->context().isDoor(code)) {
+    if (!onObject && !definitions.singleWallImages() && resources().context().isDoor(code)) {
         marking_.markEntry(code ^ 1, MarkKind::Solid);
         paintEntryMarkers({code ^ 1});
     }
     const int line =
-        definitions.lineOf(entry, onObject ? LineKind::Object : LineKind::Solid, resources_->context().savedGame);
+        definitions.lineOf(entry, onObject ? LineKind::Object : LineKind::Solid, resources().context().savedGame);
     if (line > 0) {
         marking_.addFound(plainName(definitions.line(line)).substr(0, foundNameLength));
         showFoundList();
@@ -429,14 +436,14 @@ void MarkingPanel::Image9MouseMove(int x, int y)
     if (!ready() || x < 0 || y < 0 || x >= EntryList::width || y >= EntryList::height) {
         return;
     }
-    hovered_ = pointAtEntry(resources_->context(), x, y);
+    hovered_ = pointAtEntry(resources().context(), x, y);
     const LevelBuffer& level = document_->level();
     const bool structures = level.planes() == 3 && level.floorsPresent && !level.ignoreFloors;
-    const EntryInformation information = entryInformation(resources_->context(), hovered_, structures);
+    const EntryInformation information = entryInformation(resources().context(), hovered_, structures);
     lbl1->setText(QString::fromStdString(information.wallCaption));
     lbl2->setText(QString::fromStdString(information.objectCaption));
     lbl3->setText(QString::fromStdString(information.floorCaption));
-    const QImage cell = toQImage(resources_->pictures().cell(hovered_.entry));
+    const QImage cell = toQImage(resources().pictures().cell(hovered_.entry));
     emit entryPointed(information.fields, cell);
 }
 
@@ -450,9 +457,9 @@ void MarkingPanel::Image9MouseDown(int x, int y, Qt::MouseButton button)
     const bool asObject = hovered_.entry >= 144 && hovered_.objectMeaning;
     if (marking_.markEntry(hovered_.entry, asObject ? MarkKind::Object : MarkKind::Solid)) {
         paintEntryMarkers({hovered_.entry});
-        const Definitions& definitions = resources_->definitions();
+        const Definitions& definitions = resources().definitions();
         const int line = definitions.lineOf(hovered_.entry, asObject ? LineKind::Object : LineKind::Solid,
-                                            resources_->context().savedGame);
+                                            resources().context().savedGame);
         const std::string text =
             line > 0 ? codeText(asObject ? hovered_.entry - objectOffset : hovered_.entry, line, definitions)
                      : std::to_string(hovered_.entry);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,8 +33,11 @@ public:
     explicit MarkingPanel(QWidget* parent = nullptr);
     ~MarkingPanel() override;
 
-    // What the panel reads; called again whenever the resources change.
-    void setSources(const MapResources* resources, const MapDocument* document);
+    // What the panel reads: the main window's resources as they are at each
+    // use (they are replaced when a map file is opened), and its document.
+    void setSources(std::function<const MapResources*()> resources, const MapDocument* document);
+    // The resources were replaced: the entry list and the class list follow.
+    void resourcesChanged();
 
     bool marking() const { return marking_.active(); }
     bool tracing() const { return trace_.active(); }
@@ -94,9 +98,10 @@ private:
     void markUsedEntries();
     void paintEntryMarkers(const std::vector<int>& entries);
     ClassTestContext classContext() const;
+    const MapResources& resources() const { return *resources_(); }
     bool ready() const;
 
-    const MapResources* resources_ = nullptr;
+    std::function<const MapResources*()> resources_;
     const MapDocument* document_ = nullptr;
     Marking marking_;
     Trace trace_;
