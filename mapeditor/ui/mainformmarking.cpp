@@ -21,6 +21,8 @@ QWidget* TForm1::createMarkingPanel()
     connect(markingPanel, &MarkingPanel::redrawRequested, this, &TForm1::showLevel);
     connect(markingPanel, &MarkingPanel::tracingChanged, this, [this](bool tracing) { edith->setVisible(!tracing); });
     connect(markingPanel, &MarkingPanel::entryPointed, tileFields, &TileInformationPanel::showTile);
+    // Useful only with a level to find things in.
+    markingPanel->hide();
     return markingPanel;
 }
 
@@ -28,6 +30,7 @@ void TForm1::markingResourcesLoaded()
 {
     markingPanel->resourcesChanged();
     markingPanel->levelLoaded();
+    markingPanel->show();
 }
 
 void TForm1::markingLevelLoaded()

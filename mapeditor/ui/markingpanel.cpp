@@ -368,7 +368,7 @@ void MarkingPanel::applyMarks(const RgbImage& mapPicture)
         return;
     }
     const LevelBuffer& level = tracing() ? trace_.map() : document_->level();
-    const TileMarks marks = marking_.apply(classContext(), level);
+    const TileMarks marks = marking_.apply(classContext(), level, view_);
     if (!marks.entries.empty()) {
         paintEntryMarkers(marks.entries);
     }

@@ -49,6 +49,9 @@ public:
     // A level was loaded: a new passability map while tracing, the used
     // entries marked again.
     void levelLoaded();
+    // The view the marks are applied to: layers 4 and 5 mark the tiles of
+    // the structure chosen in the structure list.
+    void setMarkView(const MarkView& view) { view_ = view; }
     // The map picture was drawn: applies the marks (marking mode) to the
     // overlay, the map picture with the markers, which the MARK caption counts.
     void applyMarks(const RgbImage& mapPicture);
@@ -104,6 +107,7 @@ private:
     std::function<const MapResources*()> resources_;
     const MapDocument* document_ = nullptr;
     Marking marking_;
+    MarkView view_;
     Trace trace_;
     std::unique_ptr<EntryList> entryList_;
     QImage overlay_;
