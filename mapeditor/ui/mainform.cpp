@@ -160,6 +160,7 @@ void TForm1::createControls()
     main->setSpacing(2);
     main->addWidget(leftPanel);
     main->addWidget(ScrollBox1, 1);
+    main->addWidget(createMarkingPanel());
 
     createMenu();
     Timer1 = new QTimer(this);
@@ -271,6 +272,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     // A click on the memo of "Files" hides it.
     if (Memo1 && watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress) {
         Memo1->hide();
+        return true;
+    }
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress
+        && markingMousePress(*static_cast<QMouseEvent*>(event))) {
         return true;
     }
     if (watched == Image1 && event->type() == QEvent::MouseMove) {

@@ -45,6 +45,7 @@ class DefinitionsEditor;
 class EditorPanel;
 class SelectionFrame;
 class LevelStructurePanel;
+class MarkingPanel;
 class MagnifierWindow;
 class OverviewWindow;
 class SizePrompt;
@@ -140,9 +141,6 @@ public slots:
     void SpinEdit1KeyDown();
     void lsdChange();
     void Edit6Change();
-    // Leaves trace mode, restoring the level, before anything stores, saves,
-    // exports or leaves the level; tracing fills it in.
-    void leaveTraceMode();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -210,6 +208,16 @@ private:
     void redrawTiles(const std::vector<TilePos>& tiles);
     void showItemPictures();
     void showSelection();
+    // Marking and tracing (mainformmarking.cpp).
+    QWidget* createMarkingPanel();
+    void markingResourcesLoaded();
+    void markingLevelLoaded();
+    void refreshMarking();
+    void blinkMarks();
+    bool markingMousePress(const QMouseEvent& press);
+    // Ends trace mode and shows the level again, before a command stores,
+    // saves, exports or replaces it.
+    void leaveTraceMode();
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -266,6 +274,7 @@ private:
     QAction* save3Dpicture1 = nullptr;
     QAction* savelevelimage1 = nullptr;
     FileDialogOptions spd1;
+    MarkingPanel* markingPanel = nullptr;
 
     QAction* Opengamedirectory1 = nullptr;
     QAction* Files1 = nullptr;

@@ -83,6 +83,7 @@ std::optional<std::filesystem::path> TForm1::askOpen(const FileDialogOptions& op
 
 void TForm1::gmClick()
 {
+    leaveTraceMode();
     gm->setEnabled(false);
     ProgressBar1->setValue(0);
     ProgressBar1->show();
@@ -130,6 +131,7 @@ void TForm1::openMapFile(const std::filesystem::path& path)
     log_.startRun(path);
     showLevelList();
     loadResources(path);
+    markingResourcesLoaded();
     showLevel();
     if (!ticker_.running()) {
         ticker_.start(services_.clock.milliseconds());
@@ -198,6 +200,7 @@ void TForm1::showLevel()
         return;
     }
     resources_->painter().drawLevel(document_->level(), shownLayer(), mapPicture_);
+    refreshMarking();
     ++redrawCount_;
     shownPicture_ = toQImage(mapPicture_);
     Image1->setPixmap(QPixmap::fromImage(shownPicture_));
@@ -241,6 +244,7 @@ void TForm1::lbx1Click()
     }
     guarded([&] {
         document_->chooseLevel(row);
+        markingLevelLoaded();
         levelTicks_ = 0;
         showLevel();
     });
@@ -249,6 +253,7 @@ void TForm1::lbx1Click()
 
 void TForm1::bt8Click()
 {
+    leaveTraceMode();
     guarded([&] {
         if (document_->save()) {
             showLevel();
@@ -259,6 +264,7 @@ void TForm1::bt8Click()
 
 void TForm1::restoreClick()
 {
+    leaveTraceMode();
     guarded([&] {
         if (document_->restore()) {
             showLevelList();
@@ -323,12 +329,14 @@ void TForm1::Savelevellist1Click()
 
 void TForm1::Ignorefakefloorceilings1Click()
 {
+    leaveTraceMode();
     guarded([&] { (void)document_->toggleIgnoreFloors(); });
     refreshControls();
 }
 
 void TForm1::SB6Click()
 {
+    leaveTraceMode();
     guarded([&] {
         if (document_->workWithFloors()) {
             showLevel();
@@ -358,6 +366,7 @@ void TForm1::tick()
     if (levelTicks_ == 4 && document_->isOpen()) {
         countStatistics();
     }
+    blinkMarks();
     refreshControls();
 }
 

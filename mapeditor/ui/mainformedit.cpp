@@ -184,11 +184,6 @@ void TForm1::bt9Click()
     refreshControls();
 }
 
-void TForm1::leaveTraceMode()
-{
-    // Trace mode does not exist yet; while it does not, there is nothing to restore.
-}
-
 void TForm1::refreshEditorControls()
 {
     const bool open = document_->isOpen();

@@ -18,6 +18,7 @@ namespace wolf::maps {
 
 void TForm1::Ch1Click()
 {
+    leaveTraceMode();
     if (!document_->isOpen()) {
         return;
     }
@@ -53,6 +54,7 @@ void TForm1::Image17Click()
 
 void TForm1::execClick()
 {
+    leaveTraceMode();
     guarded([&] {
         const LevelBuffer& level = document_->level();
         const bool sizeChanged = Panel7->levelWidth() != level.width() || Panel7->levelHeight() != level.height();

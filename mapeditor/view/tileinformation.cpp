@@ -13,6 +13,8 @@ namespace {
 
 constexpr int commentLength = 150;
 
+} // namespace
+
 // A name without its leading class number and trailing blanks, at most 22
 // characters.
 std::string plainName(const std::string& line)
@@ -33,6 +35,8 @@ std::string codeText(int code, int index, const Definitions& definitions)
 {
     return std::to_string(code) + " " + (index > 0 ? plainName(definitions.line(index)) : std::string());
 }
+
+namespace {
 
 // An undefined object code above 255 shows its two bytes.
 std::string objectFieldText(int object, int objectLine, const Definitions& definitions)

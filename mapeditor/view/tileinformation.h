@@ -31,6 +31,12 @@ struct TileInformation {
     std::optional<TilePreview> preview;
 };
 
+// A definitions name without its leading class number and trailing blanks,
+// at most 22 characters.
+std::string plainName(const std::string& line);
+// The code, a blank and the plain name of its line `index` (none for 0).
+std::string codeText(int code, int index, const Definitions& definitions);
+
 // `wallImageCount` is the number of wall pages (0 without a page file).
 TileInformation tileInformation(const CodeContext& context, const LevelBuffer& level, EditLayer layer, int pixelX,
                                 int pixelY, int wallImageCount);
