@@ -1,4 +1,5 @@
 #include "command.h"
+#include "mapssavegame.h"
 #include "numberargument.h"
 #include "programfolder.h"
 
@@ -36,7 +37,8 @@ const char* const usage = "usage: wolfdata maps info MAPFILE\n"
                           "       wolfdata maps export-level MAPFILE N FILE.lvl\n"
                           "       wolfdata maps import-level MAPFILE N FILE.lvl --out DIR\n"
                           "       wolfdata maps render MAPFILE N FILE.png\n"
-                          "       wolfdata maps codes MAPFILE [N] [--definitions FILE]\n";
+                          "       wolfdata maps codes MAPFILE [N] [--definitions FILE]\n"
+                          "       wolfdata maps savegame SAVEGAME-FILE [--lvl OUT.lvl] [--render OUT.png]\n";
 
 int usageFailure(std::ostream& err)
 {
@@ -309,6 +311,9 @@ int runMaps(const Arguments& arguments, std::ostream& out, std::ostream& err)
     }
     if (action == "codes") {
         return codes(rest, out, err);
+    }
+    if (action == "savegame") {
+        return runMapsSavegame(rest, out, err);
     }
     return usageFailure(err);
 }
