@@ -166,6 +166,7 @@ void TForm1::createControls()
     Timer1->setInterval(120);
     Timer1->setTimerType(Qt::PreciseTimer);
     createWindows();
+    createExchangeControls();
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(lbx1, &QListWidget::itemSelectionChanged, this, &TForm1::lbx1Click);

@@ -90,6 +90,10 @@ public slots:
     void SB6Click();
     void overviewClick();
     void SpeedButton6Click();
+    void feClick();
+    void levClick();
+    void save1Click();
+    void OpenSavegamefile1Click();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -121,6 +125,10 @@ private:
     void changeLevelCount();
     void layOut();
     std::optional<std::filesystem::path> askOpen(const FileDialogOptions& options);
+    void createExchangeControls();
+    void refreshExchangeControls();
+    void loadSavedGameResources(const std::filesystem::path& savePath);
+    std::filesystem::path gameFolder() const;
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -147,6 +155,7 @@ private:
     QToolButton* view3d = nullptr;
     QToolButton* overviewButton = nullptr;
     QToolButton* SpeedButton6 = nullptr;
+    QToolButton* fe = nullptr;
     TileInformationPanel* tileFields = nullptr;
     FixedPitchList* lbx1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
@@ -170,6 +179,8 @@ private:
     QAction* Ch1 = nullptr;
     QAction* cnl = nullptr;
     QAction* Ignorefakefloorceilings1 = nullptr;
+    QAction* save1 = nullptr;
+    QAction* OpenSavegamefile1 = nullptr;
 
     FileDialogOptions OpenDialog1;
     FileDialogOptions SaveDialog1;

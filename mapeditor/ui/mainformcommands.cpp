@@ -70,6 +70,7 @@ void TForm1::refreshControls()
     if (open) {
         setWindowTitle(QString::fromStdString(document_->caption()));
     }
+    refreshExchangeControls();
 }
 
 std::optional<std::filesystem::path> TForm1::askOpen(const FileDialogOptions& options)
