@@ -32,6 +32,9 @@ bool MapDocument::open(const std::filesystem::path& mapPath)
     if (!reopen(mapPath, false)) {
         return false;
     }
+    // A new map file: no import is pending and no saved game is shown.
+    importNote_.clear();
+    savedGame_.reset();
     if (workspace_.log) {
         workspace_.log->startRun(mapPath);
     }
@@ -114,6 +117,7 @@ LevelBuffer& MapDocument::beginChange()
 {
     undo_ = LevelSnapshot::take(level_, title());
     savedSinceUndoPoint_ = false;
+    undoIsImport_ = false;
     ++levelChanges_;
     return level_;
 }
@@ -138,6 +142,10 @@ void MapDocument::undo()
     // After a save the level put back differs from the game files again.
     levelChanges_ = savedSinceUndoPoint_ ? 1 : std::max(levelChanges_ - 1, 0);
     undo_.reset();
+    if (undoIsImport_) {
+        importNote_.clear();
+        undoIsImport_ = false;
+    }
 }
 
 bool MapDocument::confirmDiscard()
@@ -147,7 +155,7 @@ bool MapDocument::confirmDiscard()
 
 void MapDocument::storeLevel()
 {
-    log(map_->store().store(currentFile_, level_, level_.width(), level_.height()));
+    log(map_->store().store(currentFile_, level_, level_.width(), level_.height(), importNote_));
     loadedTitle_ = title();
     ++storeChanges_;
 }
@@ -200,12 +208,13 @@ bool MapDocument::workWithFloors()
 
 void MapDocument::exportForOtherInstances() const
 {
-    if (workspace_.folder.empty()) {
+    // A saved game's level belongs to no map file, and a level wider than a
+    // level file holds cannot be handed on: the last export stays.
+    if (workspace_.folder.empty() || savedGame_ || level_.width() > maxLevelFileSide
+        || level_.height() > maxLevelFileSide) {
         return;
     }
-    writeFileAtomic(workspace_.folder / "map.lvl", exportLevelFile(level_));
-    const std::string entry = map_->store().listEntry(currentListPosition());
-    writeLinesAtomic(workspace_.folder / "mes", {map_->path().string(), entry.substr(0, 4)});
+    exportLevel(workspace_.folder / "map.lvl");
 }
 
 void MapDocument::saveLevelList(const std::filesystem::path& path) const
@@ -242,7 +251,7 @@ bool MapDocument::resizeLevel(int width, int height)
     if (!prompts_.ask(MessageKind::Confirmation, texts::keepResize)) {
         return false;
     }
-    log(map_->store().store(currentFile_, level_, width, height));
+    log(map_->store().store(currentFile_, level_, width, height, importNote_));
     load(currentFile_);
     // Stored already: it stays unsaved even when the level is left unkept.
     ++storeChanges_;

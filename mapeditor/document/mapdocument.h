@@ -5,6 +5,7 @@
 #include "mapeditor/mapfile/levelcount.h"
 #include "mapeditor/mapfile/mapfile.h"
 #include "mapeditor/mapfile/mapsave.h"
+#include "mapeditor/mapfile/savedgame.h"
 
 #include "common/prompts.h"
 #include "common/random.h"
@@ -130,6 +131,32 @@ public:
     // the level's number. Without a work folder nothing is written.
     void exportForOtherInstances() const;
 
+    // "save this level as a Floedit levelfile": the level as a Floedit level
+    // file, then "mes" in the work folder.
+    void exportLevel(const std::filesystem::path& path) const;
+
+    // "from *.lvl": imports a Floedit level file into the current level with
+    // the import note " imported from " + path.
+    void importFromFile(const std::filesystem::path& path, const std::function<void()>& show);
+    // "from App": imports the level another running editor exported to
+    // "map.lvl", with the note " imported from " + map file + " level" + number.
+    void importFromOtherInstance(const std::function<void()>& show);
+    // The import: keeps an undo point, shows the imported level through
+    // `show` and asks "Keep the new level?". Yes stores it into the level
+    // store; No puts the old level back. Either way the level is handed to
+    // other instances and stored with the import note, which every later
+    // store logs until UNDO takes the import back.
+    void importLevel(const std::filesystem::path& path, const std::string& note, const std::function<void()>& show);
+    const std::string& importNote() const { return importNote_; }
+
+    // "Open a Savegame file ": shows the level read out of a saved game in
+    // the level buffer, after its messages. The map file and the level store
+    // stay as they are, and nothing is counted unsaved. A file without a tile
+    // map shows "No level found in …" and changes nothing: false.
+    [[nodiscard]] bool openSavedGame(const std::filesystem::path& path);
+    // The saved game shown, until a map file is opened; null otherwise.
+    const SavedGame* savedGame() const { return savedGame_ ? &*savedGame_ : nullptr; }
+
     // "Save level list": the caption, an empty line and the level list.
     void saveLevelList(const std::filesystem::path& path) const;
 
@@ -167,6 +194,10 @@ private:
     std::string loadedTitle_;
     std::optional<LevelSnapshot> undo_;
     bool savedSinceUndoPoint_ = false;
+    // The undo point was taken by an import: undoing it forgets the note.
+    bool undoIsImport_ = false;
+    std::string importNote_;
+    std::optional<SavedGame> savedGame_;
 };
 
 } // namespace wolf::maps

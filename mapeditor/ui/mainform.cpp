@@ -169,6 +169,7 @@ void TForm1::createControls()
     Timer1->setTimerType(Qt::PreciseTimer);
     createWindows();
     createEditor();
+    createExchangeControls();
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(lbx1, &QListWidget::itemSelectionChanged, this, &TForm1::lbx1Click);

@@ -141,6 +141,10 @@ public slots:
     void SpinEdit1KeyDown();
     void lsdChange();
     void Edit6Change();
+    void feClick();
+    void levClick();
+    void save1Click();
+    void OpenSavegamefile1Click();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -218,6 +222,10 @@ private:
     // Ends trace mode and shows the level again, before a command stores,
     // saves, exports or replaces it.
     void leaveTraceMode();
+    void createExchangeControls();
+    void refreshExchangeControls();
+    void loadSavedGameResources(const std::filesystem::path& savePath);
+    std::filesystem::path gameFolder() const;
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -244,6 +252,7 @@ private:
     QToolButton* view3d = nullptr;
     QToolButton* overviewButton = nullptr;
     QToolButton* SpeedButton6 = nullptr;
+    QToolButton* fe = nullptr;
     TileInformationPanel* tileFields = nullptr;
     FixedPitchList* lbx1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
@@ -286,6 +295,8 @@ private:
     QAction* EditClassestxt1 = nullptr;
     QAction* Statisticsforthemod1 = nullptr;
     QAction* savelevelstatistics1 = nullptr;
+    QAction* save1 = nullptr;
+    QAction* OpenSavegamefile1 = nullptr;
 
     FileDialogOptions OpenDialog1;
     FileDialogOptions SaveDialog1;

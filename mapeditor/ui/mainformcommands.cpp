@@ -74,6 +74,7 @@ void TForm1::refreshControls()
     refreshStatisticsControls();
     refreshView3DControls();
     refreshEditorControls();
+    refreshExchangeControls();
 }
 
 std::optional<std::filesystem::path> TForm1::askOpen(const FileDialogOptions& options)

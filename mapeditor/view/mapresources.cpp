@@ -9,12 +9,23 @@
 
 namespace wolf::maps {
 
+namespace {
+
+CodeContext contextFor(const Definitions& definitions, const Classes& classes, bool savedGame)
+{
+    CodeContext context(definitions, classes);
+    context.savedGame = savedGame;
+    return context;
+}
+
+} // namespace
+
 MapResources::MapResources(const MapResourceFiles& files, const ConfirmQuestion& confirm,
                            const std::function<void(int percent)>& progress)
     : files_(files)
     , definitions_(loadDefinitions(files.definitions, confirm))
     , classes_(readClassesFile(files.classes))
-    , context_(definitions_, classes_)
+    , context_(contextFor(definitions_, classes_, files.savedGame))
     , pictures_(std::make_unique<CodePictures>(readSymbolSheet(files.symbols), context_))
 {
     palette_ = readPaletteFile(files.palette);

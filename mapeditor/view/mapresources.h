@@ -24,6 +24,8 @@ struct MapResourceFiles {
     std::filesystem::path palette;
     std::filesystem::path symbols; // fig.bmp
     std::filesystem::path vswap;
+    // Objects are pictured as a saved game stores them.
+    bool savedGame = false;
 };
 
 // Everything the map view draws with: the definitions and classes, the code

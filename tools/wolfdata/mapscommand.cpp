@@ -1,4 +1,5 @@
 #include "command.h"
+#include "mapssavegame.h"
 #include "numberargument.h"
 #include "programfolder.h"
 
@@ -44,7 +45,8 @@ const char* const usage = "usage: wolfdata maps info MAPFILE\n"
                           "       wolfdata maps codes MAPFILE [N] [--definitions FILE]\n"
                           "       wolfdata maps stats MAPFILE [N] [--definitions FILE] [--classes FILE]\n"
                           "       wolfdata maps view3d MAPFILE N --at X,Y --facing N|E|S|W [--sky] [--vswap FILE] "
-                          "[--definitions FILE] OUT.bmp\n";
+                          "[--definitions FILE] OUT.bmp\n"
+                          "       wolfdata maps savegame SAVEGAME-FILE [--lvl OUT.lvl] [--render OUT.png]\n";
 
 int usageFailure(std::ostream& err)
 {
@@ -469,6 +471,9 @@ int runMaps(const Arguments& arguments, std::ostream& out, std::ostream& err)
     }
     if (action == "view3d") {
         return view3d(rest, out, err);
+    }
+    if (action == "savegame") {
+        return runMapsSavegame(rest, out, err);
     }
     return usageFailure(err);
 }
