@@ -267,16 +267,17 @@ void TForm1::setDarkened(bool dark)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    // Tracing and marking take their clicks on the map before the tools.
+    if (watched == Image1 && event->type() == QEvent::MouseButtonPress
+        && markingMousePress(*static_cast<QMouseEvent*>(event))) {
+        return true;
+    }
     if (editorEventFilter(watched, event)) {
         return true;
     }
     // A click on the memo of "Files" hides it.
     if (Memo1 && watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress) {
         Memo1->hide();
-        return true;
-    }
-    if (watched == Image1 && event->type() == QEvent::MouseButtonPress
-        && markingMousePress(*static_cast<QMouseEvent*>(event))) {
         return true;
     }
     if (watched == Image1 && event->type() == QEvent::MouseMove) {

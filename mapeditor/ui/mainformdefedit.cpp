@@ -20,7 +20,11 @@ void TForm1::connectDefinitionsWindows()
     connect(Form5, &DefinitionsEditor::definitionsChanged, this, &TForm1::definitionsChanged);
     connect(Form5, &DefinitionsEditor::definitionsSaved, this,
             [this](const std::filesystem::path& file) { definitionsFile_ = file; });
-    connect(Form5, &DefinitionsEditor::closed, this, [this] { Form5->hide(); });
+    // While the editor is open the statistics list every value on a line.
+    connect(Form5, &DefinitionsEditor::closed, this, [this] {
+        Form5->hide();
+        setStatisticsDetailed(false);
+    });
     connect(Form9, &ClassesWindow::classesSaved, this, &TForm1::classesSaved);
     Form5->usedCodes = [this] { return usedCodes(); };
 }
@@ -36,6 +40,7 @@ void TForm1::Edit9Click()
 {
     if (resources_) {
         Form5->begin(*resources_, definitionsFile_, false);
+        setStatisticsDetailed(true);
     }
 }
 

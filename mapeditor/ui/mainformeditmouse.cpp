@@ -102,6 +102,8 @@ void TForm1::showEditOutcome(const EditOutcome& outcome)
         showLevel();
     } else if (!outcome.tiles.empty()) {
         redrawTiles(outcome.tiles);
+        refreshStatistics();
+        refresh3DView();
     }
     if (outcome.itemPicked) {
         showItemPictures();

@@ -21,6 +21,18 @@ QWidget* TForm1::createMarkingPanel()
     connect(markingPanel, &MarkingPanel::redrawRequested, this, &TForm1::showLevel);
     connect(markingPanel, &MarkingPanel::tracingChanged, this, [this](bool tracing) { edith->setVisible(!tracing); });
     connect(markingPanel, &MarkingPanel::entryPointed, tileFields, &TileInformationPanel::showTile);
+    connect(markingPanel, &MarkingPanel::toolOffRequested, this, [this] {
+        editor_->switchToolOff();
+        refreshControls();
+    });
+    // An entry clicked in the entry list becomes the item of that button:
+    // a wall or floor code, or an object.
+    connect(markingPanel, &MarkingPanel::entryChosen, this, [this](int entry, bool objectMeaning, Qt::MouseButton button) {
+        const Side side = button == Qt::RightButton ? Side::Right : Side::Left;
+        const EditLayer layer = objectMeaning ? EditLayer::Objects : EditLayer::Walls;
+        editor_->setItem(layer, side, static_cast<std::uint16_t>(objectMeaning ? entry - 256 : entry));
+        showItemPictures();
+    });
     // Useful only with a level to find things in.
     markingPanel->hide();
     return markingPanel;
