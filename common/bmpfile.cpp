@@ -2,6 +2,40 @@
 
 namespace wolf {
 
+namespace {
+
+// The 54 bytes before the palette or the pixels.
+struct BmpHeader {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::uint16_t bits = 8;
+    std::uint32_t imageSize = 0;
+    std::uint32_t pixelOffset = 0;
+    std::uint32_t colours = 0;
+    BmpResolution resolution;
+};
+
+void writeHeader(ByteWriter& out, const BmpHeader& header)
+{
+    out.append(std::string("BM"));
+    out.u32(header.imageSize + header.pixelOffset);
+    out.u32(0);
+    out.u32(header.pixelOffset);
+    out.u32(40);
+    out.u32(header.width);
+    out.u32(header.height);
+    out.u16(1);
+    out.u16(header.bits);
+    out.u32(0);
+    out.u32(header.imageSize);
+    out.u32(header.resolution.pixelsPerMetre);
+    out.u32(header.resolution.pixelsPerMetre);
+    out.u32(header.colours);
+    out.u32(header.resolution.importantColours);
+}
+
+} // namespace
+
 Bytes bmpFile(const IndexedImage& picture, const Palette& palette)
 {
     return bmpFile(picture, palette, BmpResolution{});
@@ -12,23 +46,8 @@ Bytes bmpFile(const IndexedImage& picture, const Palette& palette, BmpResolution
     const auto width = static_cast<std::uint32_t>(picture.width);
     const auto height = static_cast<std::uint32_t>(picture.height);
     const std::uint32_t stride = (width + 3) / 4 * 4;
-    const std::uint32_t imageSize = stride * height;
     ByteWriter out;
-    out.append(std::string("BM"));
-    out.u32(imageSize + 1078);
-    out.u32(0);
-    out.u32(1078);
-    out.u32(40);
-    out.u32(width);
-    out.u32(height);
-    out.u16(1);
-    out.u16(8);
-    out.u32(0);
-    out.u32(imageSize);
-    out.u32(resolution.pixelsPerMetre);
-    out.u32(resolution.pixelsPerMetre);
-    out.u32(256);
-    out.u32(resolution.importantColours);
+    writeHeader(out, {width, height, 8, stride * height, 1078, 256, resolution});
     for (int i = 0; i < Palette::size; ++i) {
         const Rgb colour = palette[i];
         out.u8(colour.b);
@@ -52,23 +71,8 @@ Bytes bmpFile(const RgbImage& picture)
     const auto width = static_cast<std::uint32_t>(picture.width);
     const auto height = static_cast<std::uint32_t>(picture.height);
     const std::uint32_t stride = (width * 3 + 3) / 4 * 4;
-    const std::uint32_t imageSize = stride * height;
     ByteWriter out;
-    out.append(std::string("BM"));
-    out.u32(imageSize + 54);
-    out.u32(0);
-    out.u32(54);
-    out.u32(40);
-    out.u32(width);
-    out.u32(height);
-    out.u16(1);
-    out.u16(24);
-    out.u32(0);
-    out.u32(imageSize);
-    out.u32(2867);
-    out.u32(2867);
-    out.u32(0);
-    out.u32(0);
+    writeHeader(out, {width, height, 24, stride * height, 54, 0, BmpResolution{}});
     for (int y = picture.height - 1; y >= 0; --y) {
         for (int x = 0; x < picture.width; ++x) {
             const Rgb colour = picture.at(x, y);

@@ -59,6 +59,12 @@ View3DWindow::View3DWindow(QWidget* parent)
     QPalette redText = working->palette();
     redText.setColor(QPalette::WindowText, red);
     working->setPalette(redText);
+    // Light text over the dark background.
+    for (QLabel* label : {lb1, lb}) {
+        QPalette lightText = label->palette();
+        lightText.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(lightText);
+    }
     working->hide();
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");

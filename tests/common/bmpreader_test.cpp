@@ -74,4 +74,14 @@ TEST(BmpReader, RefusesWhatItCannotReadNamingTheFile)
     }
 }
 
+TEST(BmpReader, ReadsTheTrueColourPicturesTheEditorsWrite)
+{
+    RgbImage picture(5, 2); // 15 bytes a row, padded to 16
+    picture.set(0, 0, Rgb{1, 2, 3});
+    picture.set(4, 1, Rgb{250, 128, 7});
+    const Bytes file = bmpFile(picture);
+    EXPECT_EQ(file.size(), 54u + 16u * 2u);
+    EXPECT_EQ(readBmp(file, "z.bmp"), picture);
+}
+
 } // namespace wolf
