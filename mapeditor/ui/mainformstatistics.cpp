@@ -11,6 +11,7 @@
 #include "common/ui/speedbutton.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -21,8 +22,10 @@ namespace {
 
 QLabel* summaryLabel(QWidget* parent, const char* name)
 {
+    // Fixed pitch, so the right-aligned numbers line up.
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     label->setWordWrap(true);
     return label;
 }
