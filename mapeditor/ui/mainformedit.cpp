@@ -89,7 +89,14 @@ bool TForm1::editorEventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const QEvent::Type type = event->type();
+    if (watched == Image1 && type == QEvent::Leave) {
+        toolCursor->hide();
+        return false;
+    }
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+    if (!press && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) {
+        return false;
+    }
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (watched == Image1) {
         if (press) {
@@ -100,11 +107,7 @@ bool TForm1::editorEventFilter(QObject* watched, QEvent* event)
             Image1MouseUp(mouse);
             return true;
         }
-        if (type == QEvent::MouseMove) {
-            Image1MouseMove(mouse); // the magnifier and the tile fields follow as well
-        } else if (type == QEvent::Leave) {
-            toolCursor->hide();
-        }
+        Image1MouseMove(mouse); // the magnifier and the tile fields follow as well
         return false;
     }
     if (watched == Panel9 && (press || type == QEvent::MouseMove)) {
