@@ -32,5 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (void)wolf::maps::classTest(context, code, k);
         }
     }
+    // The kept object lets go of this input's lines: what an input leaves
+    // allocated makes libFuzzer run it again looking for a leak.
+    definitions.setLines({});
     return 0;
 }
