@@ -236,9 +236,9 @@ TEST(LevelFile, ExportsAndImportsColumnOrderPlanes)
     EXPECT_EQ(three.cell(1, 9, 4), 3);
     EXPECT_EQ(three.cell(2, 0, 0), 0);
 
-    // A file cut inside a plane fails, naming the file.
+    // A file cut inside its first plane fails, naming the file.
     Bytes cut = twoPlanes;
-    cut.resize(cut.size() - 1);
+    cut.resize(levelFileHeaderSize + 2 * 10 * 5 - 1);
     LevelBuffer partial;
     try {
         importLevelFile(cut, "cut.lvl", 3, partial);
