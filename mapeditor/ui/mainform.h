@@ -1,8 +1,8 @@
 #pragma once
 
 #include "mapeditor/document/mapdocument.h"
-#include "mapeditor/stats/levelstatistics.h"
 #include "mapeditor/edit/leveleditor.h"
+#include "mapeditor/stats/levelstatistics.h"
 #include "mapeditor/view/mapresources.h"
 
 #include "common/random.h"

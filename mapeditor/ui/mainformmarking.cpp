@@ -27,12 +27,13 @@ QWidget* TForm1::createMarkingPanel()
     });
     // An entry clicked in the entry list becomes the item of that button:
     // a wall or floor code, or an object.
-    connect(markingPanel, &MarkingPanel::entryChosen, this, [this](int entry, bool objectMeaning, Qt::MouseButton button) {
-        const Side side = button == Qt::RightButton ? Side::Right : Side::Left;
-        const EditLayer layer = objectMeaning ? EditLayer::Objects : EditLayer::Walls;
-        editor_->setItem(layer, side, static_cast<std::uint16_t>(objectMeaning ? entry - 256 : entry));
-        showItemPictures();
-    });
+    connect(markingPanel, &MarkingPanel::entryChosen, this,
+            [this](int entry, bool objectMeaning, Qt::MouseButton button) {
+                const Side side = button == Qt::RightButton ? Side::Right : Side::Left;
+                const EditLayer layer = objectMeaning ? EditLayer::Objects : EditLayer::Walls;
+                editor_->setItem(layer, side, static_cast<std::uint16_t>(objectMeaning ? entry - 256 : entry));
+                showItemPictures();
+            });
     // Useful only with a level to find things in.
     markingPanel->hide();
     return markingPanel;

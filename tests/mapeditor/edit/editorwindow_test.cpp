@@ -162,7 +162,7 @@ TEST_F(EditorWindow, SelectCopyAndThePastePanelFollowingThePointer)
     press({2, 3});
     moveTo({100, 5}); // past the level's edge: clamped
     release({5, 6});
-    EXPECT_EQ(control<QLineEdit>("Edit1")->text(), "4 x 4");
+    EXPECT_EQ(form->findChild<EditorPanel*>()->findChild<QLineEdit*>("Edit1")->text(), "4 x 4");
     auto* frame = control<SelectionFrame>("SelectionFrame");
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(frame->geometry(), QRect(18, 27, 36, 36));
