@@ -25,9 +25,11 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 
 namespace wolf::cli {
@@ -238,28 +240,57 @@ std::string nameOf(std::string description)
     return description;
 }
 
+// MAPFILE [N] with valued options ("--definitions FILE", …): nullopt when the
+// arguments do not fit (an unknown option, a third name, no map file).
+struct MapLevelArguments {
+    std::string mapPath;
+    std::optional<std::string> level;
+    std::map<std::string, std::string> options;
+};
+
+std::optional<MapLevelArguments> mapLevelArguments(const Arguments& args, std::initializer_list<const char*> known)
+{
+    MapLevelArguments parsed;
+    std::optional<std::string> mapPath;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const bool option = std::find(known.begin(), known.end(), args[i]) != known.end();
+        if (option && i + 1 < args.size()) {
+            parsed.options[args[i]] = args[i + 1];
+            ++i;
+        } else if (args[i].starts_with("-")) {
+            return std::nullopt;
+        } else if (!mapPath) {
+            mapPath = args[i];
+        } else if (!parsed.level) {
+            parsed.level = args[i];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!mapPath) {
+        return std::nullopt;
+    }
+    parsed.mapPath = *mapPath;
+    return parsed;
+}
+
+std::optional<std::string> optionValue(const MapLevelArguments& parsed, const std::string& name)
+{
+    const auto found = parsed.options.find(name);
+    return found == parsed.options.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
 // Lists every code of planes 0 and 1 with its count and name; status 3 when
 // a code has no definition.
 int codes(const Arguments& args, std::ostream& out, std::ostream& err)
 {
-    std::optional<std::string> mapPath;
-    std::optional<std::string> level;
-    std::optional<std::string> definitionsPath;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--definitions" && i + 1 < args.size()) {
-            definitionsPath = args[++i];
-        } else if (!mapPath) {
-            mapPath = args[i];
-        } else if (!level) {
-            level = args[i];
-        } else {
-            return usageFailure(err);
-        }
-    }
-    if (!mapPath) {
+    const auto parsed = mapLevelArguments(args, {"--definitions"});
+    if (!parsed) {
         return usageFailure(err);
     }
-    OpenedMap opened(*mapPath, err);
+    const std::optional<std::string>& level = parsed->level;
+    const std::optional<std::string> definitionsPath = optionValue(*parsed, "--definitions");
+    OpenedMap opened(parsed->mapPath, err);
     const MapFile& map = opened.map();
     const Definitions definitions = definitionsFor(map, definitionsPath);
     const int only = level ? listPositionArgument(map, *level) : -1;
@@ -293,29 +324,14 @@ int codes(const Arguments& args, std::ostream& out, std::ostream& err)
 // map window's statistics window shows it with its definitions editor closed.
 int stats(const Arguments& args, std::ostream& out, std::ostream& err)
 {
-    std::optional<std::string> mapPath;
-    std::optional<std::string> level;
-    std::optional<std::string> definitionsPath;
-    std::optional<std::string> classesPath;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--definitions" && i + 1 < args.size()) {
-            definitionsPath = args[++i];
-        } else if (args[i] == "--classes" && i + 1 < args.size()) {
-            classesPath = args[++i];
-        } else if (args[i].starts_with("-")) {
-            return usageFailure(err);
-        } else if (!mapPath) {
-            mapPath = args[i];
-        } else if (!level) {
-            level = args[i];
-        } else {
-            return usageFailure(err);
-        }
-    }
-    if (!mapPath) {
+    const auto parsed = mapLevelArguments(args, {"--definitions", "--classes"});
+    if (!parsed) {
         return usageFailure(err);
     }
-    OpenedMap opened(*mapPath, err);
+    const std::optional<std::string>& level = parsed->level;
+    const std::optional<std::string> definitionsPath = optionValue(*parsed, "--definitions");
+    const std::optional<std::string> classesPath = optionValue(*parsed, "--classes");
+    OpenedMap opened(parsed->mapPath, err);
     const MapFile& map = opened.map();
     const Definitions definitions = definitionsFor(map, definitionsPath);
     const Classes classes = readClassesFile(classesPath ? std::filesystem::path(*classesPath)
