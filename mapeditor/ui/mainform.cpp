@@ -160,7 +160,8 @@ void TForm1::createControls()
     main->setSpacing(2);
     main->addWidget(leftPanel);
     main->addWidget(ScrollBox1, 1);
-    main->addWidget(createMarkingPanel());
+    // The marking panel keeps its own size when the window grows.
+    main->addWidget(createMarkingPanel(), 0, Qt::AlignTop | Qt::AlignLeft);
 
     createMenu();
     Timer1 = new QTimer(this);
