@@ -40,6 +40,9 @@ public:
     IndexedImage take() { return std::move(picture_); }
 
 private:
+    void drawUpright(int from, double span, int first, int last, int half, const IndexedImage& texture);
+    void drawColumn(int x, int half, int u, const IndexedImage& texture);
+
     IndexedImage picture_;
     int faces_ = 0;
 };
