@@ -1,7 +1,6 @@
 #include "viewgrid.h"
 
 #include <cstdlib>
-#include <optional>
 
 namespace wolf::maps {
 
@@ -65,12 +64,6 @@ ViewGrid::ViewGrid(ViewLimits limits)
 {
 }
 
-const ViewCell& ViewGrid::at(int l, int d) const
-{
-    static const ViewCell outside;
-    return limits_.contains(l, d) ? cells_[index(l, d)] : outside;
-}
-
 void ViewGrid::set(int l, int d, const ViewCell& cell)
 {
     if (limits_.contains(l, d)) {
@@ -85,30 +78,67 @@ int roundedQuotient(int a, int b)
     return a < 0 ? -magnitude : magnitude;
 }
 
+namespace {
+
+// The lateral cell of a ray at each step, step x ray / (3 x 170) rounded as
+// roundedQuotient does, kept as a quotient and remainder instead of
+// dividing per step.
+class RayLateral {
+public:
+    explicit RayLateral(int ray)
+        : increment_(2 * std::abs(ray))
+        , negative_(ray < 0)
+    {
+    }
+
+    int next()
+    {
+        rest_ += increment_;
+        while (rest_ >= divisor) {
+            rest_ -= divisor;
+            ++magnitude_;
+        }
+        return negative_ ? -magnitude_ : magnitude_;
+    }
+
+private:
+    static constexpr int divisor = 2 * stepsPerTile * rayCount;
+
+    int increment_;
+    bool negative_;
+    int magnitude_ = 0;
+    int rest_ = divisor / 2; // 2|a| + b over 2b, from a = 0
+};
+
+enum class Reach : std::uint8_t { Unknown, Passes, Blocks };
+
+} // namespace
+
 ViewGrid castRays(const LevelCodes& codes, const TextureGrid& textures, MapTile viewer, Facing facing)
 {
     ViewGrid grid(viewLimits(viewer, facing, codes.width(), codes.height()));
     const ViewLimits& limits = grid.limits();
-    // A tile's class does not depend on the ray: each is worked out once.
-    std::vector<std::optional<ViewCell>> classified(static_cast<std::size_t>(codes.width())
-                                                    * static_cast<std::size_t>(codes.height()));
+    // A tile's class does not depend on the ray, and each view cell is one
+    // tile: each is worked out once.
+    std::vector<Reach> reached(grid.cellCount(), Reach::Unknown);
     for (int ray = -rayCount; ray <= rayCount; ++ray) {
+        RayLateral lateral(ray);
         for (int step = 1;; ++step) {
-            const int l = roundedQuotient(step * ray, stepsPerTile * rayCount);
+            const int l = lateral.next();
             const int d = roundedQuotient(step, stepsPerTile);
             if (!limits.contains(l, d)) {
                 break;
             }
-            const MapTile tile = mapTileOf(viewer, facing, l, d);
-            auto& known = classified[static_cast<std::size_t>(tile.y) * static_cast<std::size_t>(codes.width())
-                                     + static_cast<std::size_t>(tile.x)];
-            if (!known) {
-                known = classify(codes, textures, tile.x, tile.y);
+            Reach& reach = reached[grid.index(l, d)];
+            if (reach == Reach::Unknown) {
+                const MapTile tile = mapTileOf(viewer, facing, l, d);
+                const ViewCell cell = classify(codes, textures, tile.x, tile.y);
+                grid.set(l, d, cell);
+                reach = rayPasses(codes, textures, tile.x, tile.y, cell.kind) ? Reach::Passes : Reach::Blocks;
             }
-            grid.set(l, d, *known);
             // The viewer's own tile never blocks the view, so a viewer
             // standing in a doorway still sees the level.
-            if (d >= limits.depth || (d > 0 && !rayPasses(codes, textures, tile.x, tile.y, known->kind))) {
+            if (d >= limits.depth || (d > 0 && reach == Reach::Blocks)) {
                 break;
             }
         }

@@ -43,16 +43,20 @@ public:
     explicit ViewGrid(ViewLimits limits);
 
     const ViewLimits& limits() const { return limits_; }
-    const ViewCell& at(int l, int d) const;
+    const ViewCell& at(int l, int d) const { return limits_.contains(l, d) ? cells_[index(l, d)] : outside_; }
     CellClass kindAt(int l, int d) const { return at(l, d).kind; }
     void set(int l, int d, const ViewCell& cell);
 
-private:
+    // Cells within the limits, numbered row by row from the viewer's row.
+    std::size_t cellCount() const { return cells_.size(); }
     std::size_t index(int l, int d) const
     {
         return static_cast<std::size_t>(d) * static_cast<std::size_t>(limits_.right - limits_.left + 1)
                + static_cast<std::size_t>(l - limits_.left);
     }
+
+private:
+    static constexpr ViewCell outside_{};
 
     ViewLimits limits_;
     std::vector<ViewCell> cells_;
