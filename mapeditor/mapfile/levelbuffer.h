@@ -30,6 +30,8 @@ public:
     // Plane p's cell at (x, y) of the current size.
     std::uint16_t cell(int plane, int x, int y) const { return at(x, plane * height_ + y); }
     void setCell(int plane, int x, int y, std::uint16_t code) { set(x, plane * height_ + y, code); }
+    // Plane p's row y: width() codes from x = 0.
+    const std::uint16_t* row(int plane, int y) const { return &cells_[index(0, plane * height_ + y)]; }
 
     void clear();
     bool planesEqual(int a, int b) const;

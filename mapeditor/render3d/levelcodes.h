@@ -33,6 +33,8 @@ public:
     bool inside(int x, int y) const { return x >= 0 && y >= 0 && x < width() && y < height(); }
 
     std::uint16_t solid(int x, int y) const { return level_.cell(0, x, y); }
+    // Plane 0's row y: width() codes.
+    const std::uint16_t* solidRow(int y) const { return level_.row(0, y); }
     // The plane-1 value; 0 for a level without objects plane.
     std::uint16_t object(int x, int y) const { return level_.planes() > 1 ? level_.cell(1, x, y) : 0; }
     std::uint16_t structure(int x, int y) const { return level_.planes() > 2 ? level_.cell(2, x, y) : 0; }

@@ -15,17 +15,17 @@ class TextureGrid {
 public:
     TextureGrid(const LevelCodes& codes, int listPosition);
 
-    std::uint16_t at(int x, int y) const
-    {
-        return codes_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
-    }
+    std::uint16_t at(int x, int y) const { return codes_[index(x, y)]; }
 
 private:
-    std::uint16_t& cell(int x, int y)
+    std::size_t index(int x, int y) const
     {
-        return codes_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
+    std::uint16_t& cell(int x, int y) { return codes_[index(x, y)]; }
     void borrowFromNeighbours(const LevelCodes& codes, int x, int y);
+    // The texture a tile of `code` ends with whatever it borrowed; 0 for none.
+    static std::uint16_t fixedTexture(const LevelCodes& codes, std::uint16_t code, int listPosition);
 
     int width_;
     std::vector<std::uint16_t> codes_;
