@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagecache.h"
+#include "mapeditor/view/pagecache.h"
 #include "viewcanvas.h"
 #include "viewgrid.h"
 

@@ -2,7 +2,6 @@
 
 #include "cellpainter.h"
 #include "levelcodes.h"
-#include "pagecache.h"
 #include "texturegrid.h"
 #include "viewcanvas.h"
 #include "viewgrid.h"
@@ -91,7 +90,8 @@ Rendered3D render3DCounted(const View3DSources& sources, const View3DRequest& re
 {
     const LevelBuffer& level = sources.level;
     ViewCanvas canvas;
-    PageCache pages(sources.pages);
+    PageCache ownPages(sources.decodedPages ? nullptr : sources.pages);
+    PageCache& pages = sources.decodedPages ? *sources.decodedPages : ownPages;
     BackgroundColours colours = backgroundColours(sources, request);
     const Sky sky = request.sky ? skyOf(level) : Sky::DefaultCeiling;
     if (request.sky) {

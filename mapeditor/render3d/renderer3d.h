@@ -5,6 +5,7 @@
 #include "mapeditor/definitions/classes.h"
 #include "mapeditor/mapfile/levelbuffer.h"
 #include "mapeditor/view/codepages.h"
+#include "mapeditor/view/pagecache.h"
 
 #include "common/image.h"
 #include "common/palette.h"
@@ -23,6 +24,9 @@ struct View3DSources {
     const LevelBuffer& level;
     const CodeContext& context;
     const page::PageFile* pages = nullptr; // null without a page file
+    // Pictures of `pages` decoded by earlier renders, kept by the caller;
+    // without them a render decodes the pages it draws itself.
+    PageCache* decodedPages = nullptr;
     // One flag per wall page: the page has transparent pixels.
     std::vector<bool> seeThrough{};
     Palette palette{};

@@ -8,6 +8,7 @@ View3DSources view3DSources(const MapResources& resources, const LevelBuffer& le
 {
     View3DSources sources{level, resources.context()};
     sources.pages = resources.pageFile();
+    sources.decodedPages = resources.decodedPages();
     if (resources.pages()) {
         sources.seeThrough = resources.pages()->seeThrough;
     }

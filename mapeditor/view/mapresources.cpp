@@ -37,6 +37,7 @@ MapResources::MapResources(const MapResourceFiles& files, const ConfirmQuestion&
             pageSide_ = pages_->side;
             pageFileSize_ = std::filesystem::file_size(files.vswap);
             pictures_->drawWallTiles(*pages_, context_);
+            decodedPages_ = std::make_unique<PageCache>(pageFile_.get());
         } catch (const FileError& error) {
             pages_.reset();
             pageFile_.reset();

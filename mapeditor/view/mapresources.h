@@ -3,6 +3,7 @@
 #include "codepages.h"
 #include "codepictures.h"
 #include "mappicture.h"
+#include "pagecache.h"
 #include "pagethumbnails.h"
 
 #include "mapeditor/definitions/classes.h"
@@ -46,6 +47,9 @@ public:
     // The page file's tables and bytes, for the pictures drawn from whole
     // pages (the 3D view); null without a page file.
     const page::PageFile* pageFile() const { return pageFile_.get(); }
+    // Those pages decoded, kept from one 3D view to the next (the page file
+    // does not change while loaded); null without a page file.
+    PageCache* decodedPages() const { return decodedPages_.get(); }
     const Palette& palette() const { return palette_; }
     // The page-file line of "Files"; empty without a page file.
     std::string pageFileLine() const;
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<CodePictures> pictures_;
     std::unique_ptr<PagePictures> pages_;
     std::unique_ptr<page::PageFile> pageFile_;
+    std::unique_ptr<PageCache> decodedPages_;
     Palette palette_;
     int pageSide_ = 0;
     std::uintmax_t pageFileSize_ = 0;

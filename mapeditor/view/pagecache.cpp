@@ -1,6 +1,6 @@
 #include "pagecache.h"
 
-#include "mapeditor/view/pagepictures.h"
+#include "pagepictures.h"
 
 #include "pageeditor/pagefile/spritecodec.h"
 
@@ -28,11 +28,19 @@ const IndexedImage* PageCache::picture(int page)
     if (!pages_ || page < 0 || page >= pages_->firstSound) {
         return nullptr;
     }
-    auto found = decoded_.find(page);
-    if (found == decoded_.end()) {
-        found = decoded_.emplace(page, decode(page)).first;
+    const auto index = static_cast<std::size_t>(page);
+    if (states_.empty()) {
+        states_.resize(static_cast<std::size_t>(pages_->firstSound), State::Unknown);
+        decoded_.resize(states_.size());
     }
-    return found->second ? &*found->second : nullptr;
+    if (states_[index] == State::Unknown) {
+        std::optional<IndexedImage> picture = decode(page);
+        states_[index] = picture ? State::Decoded : State::Missing;
+        if (picture) {
+            decoded_[index] = std::move(*picture);
+        }
+    }
+    return states_[index] == State::Decoded ? &decoded_[index] : nullptr;
 }
 
 std::optional<IndexedImage> PageCache::decode(int page) const

@@ -3,18 +3,20 @@
 #include "common/image.h"
 #include "pageeditor/pagefile/pagefile.h"
 
-#include <map>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace wolf::maps {
 
-// The page pictures one render needs, each decoded once: wall pages as
-// stored, sprite pages on index 255 (transparent). Pages that are absent,
-// outside the file or do not decode give nothing, so a damaged page file
-// leaves gaps in the picture and never stops the render.
+// Whole page pictures, each decoded the first time it is asked for: wall
+// pages as stored, sprite pages on index 255 (transparent). Pages that are
+// absent, outside the file or do not decode give nothing, so a damaged page
+// file leaves gaps in the picture and never stops a render.
 class PageCache {
 public:
-    // `pages` may be null: no page file, no pictures.
+    // `pages` may be null: no page file, no pictures. It must outlive the
+    // cache and stay unchanged.
     explicit PageCache(const page::PageFile* pages);
 
     // A wall page (below the first sprite) only.
@@ -30,8 +32,12 @@ public:
 private:
     std::optional<IndexedImage> decode(int page) const;
 
+    enum class State : std::uint8_t { Unknown, Decoded, Missing };
+
     const page::PageFile* pages_;
-    std::map<int, std::optional<IndexedImage>> decoded_;
+    // By page number, sized on first use.
+    std::vector<State> states_;
+    std::vector<IndexedImage> decoded_;
 };
 
 } // namespace wolf::maps
