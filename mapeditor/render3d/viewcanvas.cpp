@@ -43,8 +43,9 @@ private:
     int remainder_ = 0;
 };
 
-// The same rows as runs: each texture row from the one at `top` on, with
-// the screen row where the next one starts.
+// The same rows as runs, for faces at least as high as the texture (every
+// texture row then shows on one screen row or more): each texture row from
+// the one at `top` on, with the screen row where the next one starts.
 class RowRuns {
 public:
     RowRuns(int half, int top, int height)
@@ -89,7 +90,11 @@ private:
 int toPixel(double value)
 {
     // Far beyond the screen is as good as its edge and keeps the cast safe.
-    return static_cast<int>(std::lround(std::clamp(value, -1.0e6, 1.0e6)));
+    // Rounded half away from zero; the fraction below is exact.
+    const double clamped = std::clamp(value, -1.0e6, 1.0e6);
+    const auto whole = static_cast<int>(clamped);
+    const double fraction = clamped - whole;
+    return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
 }
 
 ViewCanvas::ViewCanvas()
@@ -151,6 +156,7 @@ void ViewCanvas::drawUpright(int from, double span, int first, int last, int hal
     const int bottom = std::min(half, screen::halfHeight - 1);
     const auto rowBytes = static_cast<std::size_t>(count);
     RowSteps rows(half, top, texture.height);
+    std::array<std::uint8_t, screen::width> under{};
     int shownRow = -1;
     bool opaque = false;
     std::uint8_t* previous = nullptr;
@@ -161,14 +167,18 @@ void ViewCanvas::drawUpright(int from, double span, int first, int last, int hal
         if (v == shownRow && opaque) {
             std::memcpy(target, previous, rowBytes);
         } else {
+            // Drawn whole, then the pixels under transparent texels put back.
             const std::uint8_t* texels = &texture.pixels[pixelIndex(texture.width, 0, v)];
-            std::uint8_t seen = 0;
+            std::memcpy(under.data(), target, rowBytes);
             for (int i = 0; i < count; ++i) {
-                const std::uint8_t texel = texels[across[static_cast<std::size_t>(i)]];
-                seen |= texel == transparentTexel ? 1 : 0;
-                target[i] = texel != transparentTexel ? texel : target[i];
+                target[i] = texels[across[static_cast<std::size_t>(i)]];
             }
-            opaque = seen == 0;
+            opaque = std::memchr(target, transparentTexel, rowBytes) == nullptr;
+            if (!opaque) {
+                for (std::size_t i = 0; i < rowBytes; ++i) {
+                    target[i] = target[i] == transparentTexel ? under[i] : target[i];
+                }
+            }
             shownRow = v;
         }
         previous = target;
@@ -179,17 +189,26 @@ void ViewCanvas::drawUpright(int from, double span, int first, int last, int hal
 // covers a run of screen rows, drawn without dividing per pixel.
 void ViewCanvas::drawColumn(int x, int half, int u, const IndexedImage& texture)
 {
+    constexpr int runsFrom = 4; // screen rows per texture row
     const int top = std::max(-half, -screen::halfHeight);
     const int bottom = std::min(half, screen::halfHeight - 1);
     const std::uint8_t* texels = texture.pixels.data() + u;
     const auto stride = static_cast<std::size_t>(texture.width);
     std::uint8_t* target = &picture_.pixels[pixelIndex(screen::width, x + screen::halfWidth, top + screen::halfHeight)];
+    if (2 * half < runsFrom * texture.height) {
+        // A texture row for every screen row: texture rows repeat too
+        // little for runs to pay.
+        RowSteps rows(half, top, texture.height);
+        for (int y = top; y <= bottom; ++y, rows.next(), target += screen::width) {
+            const std::uint8_t texel =
+                texels[static_cast<std::size_t>(std::min(rows.row(), texture.height - 1)) * stride];
+            *target = texel != transparentTexel ? texel : *target;
+        }
+        return;
+    }
     RowRuns runs(half, top, texture.height);
     for (int y = top; y <= bottom; runs.advance()) {
         const int end = std::min(runs.nextStart(), bottom + 1);
-        if (end <= y) {
-            continue; // a texture row no screen row shows
-        }
         const auto row = static_cast<std::size_t>(std::min(runs.row(), texture.height - 1));
         const std::uint8_t texel = texels[row * stride];
         if (texel != transparentTexel) {
