@@ -89,7 +89,6 @@ IndexedImage render3D(const View3DSources& sources, const View3DRequest& request
 Rendered3D render3DCounted(const View3DSources& sources, const View3DRequest& request)
 {
     const LevelBuffer& level = sources.level;
-    ViewCanvas canvas;
     PageCache ownPages(sources.decodedPages ? nullptr : sources.pages);
     PageCache& pages = sources.decodedPages ? *sources.decodedPages : ownPages;
     BackgroundColours colours = backgroundColours(sources, request);
@@ -97,7 +96,7 @@ Rendered3D render3DCounted(const View3DSources& sources, const View3DRequest& re
     if (request.sky) {
         colours.ceiling = sky == Sky::Black ? blackIndex(sources.palette) : sources.defaultCeiling;
     }
-    canvas.fill(paletteIndex(colours.ceiling), paletteIndex(colours.floor));
+    ViewCanvas canvas(paletteIndex(colours.ceiling), paletteIndex(colours.floor));
     if (request.sky && sky == Sky::Parallax) {
         drawParallaxSky(canvas, pages, level.cell(0, 0, level.height() - 1), request.facing);
     }
@@ -112,14 +111,19 @@ Rendered3D render3DCounted(const View3DSources& sources, const View3DRequest& re
                                    floorTexturesInUse(sources.context)};
     CellPainter painter(canvas, codes, textures, grid, pages, sources.context.classes, setup);
     const ViewLimits& limits = grid.limits();
+    auto paintSeen = [&](int l, int d) {
+        if (grid.kindAt(l, d) != CellClass::NotSeen) {
+            painter.paint(l, d);
+        }
+    };
     for (int d = limits.depth; d >= 1; --d) {
         for (int l = limits.left; l <= -1; ++l) {
-            painter.paint(l, d);
+            paintSeen(l, d);
         }
         for (int l = limits.right; l >= 1; --l) {
-            painter.paint(l, d);
+            paintSeen(l, d);
         }
-        painter.paint(0, d);
+        paintSeen(0, d);
     }
     const int faces = canvas.faces();
     return {canvas.take(), faces};

@@ -97,16 +97,14 @@ int toPixel(double value)
     return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
 }
 
-ViewCanvas::ViewCanvas()
-    : picture_(screen::width, screen::height)
+ViewCanvas::ViewCanvas(std::uint8_t ceiling, std::uint8_t floor)
 {
-}
-
-void ViewCanvas::fill(std::uint8_t ceiling, std::uint8_t floor)
-{
-    const auto half = static_cast<std::size_t>(screen::halfHeight) * screen::width;
-    std::fill(picture_.pixels.begin(), picture_.pixels.begin() + static_cast<std::ptrdiff_t>(half), ceiling);
-    std::fill(picture_.pixels.begin() + static_cast<std::ptrdiff_t>(half), picture_.pixels.end(), floor);
+    picture_.width = screen::width;
+    picture_.height = screen::height;
+    const auto all = static_cast<std::size_t>(screen::height) * screen::width;
+    picture_.pixels.reserve(all);
+    picture_.pixels.assign(static_cast<std::size_t>(screen::halfHeight) * screen::width, ceiling);
+    picture_.pixels.resize(all, floor);
 }
 
 void ViewCanvas::drawFace(double xa, double xb, double ha, double hb, const IndexedImage& texture)

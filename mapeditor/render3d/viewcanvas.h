@@ -15,10 +15,9 @@ constexpr std::uint8_t transparentTexel = 255;
 // screen is clipped.
 class ViewCanvas {
 public:
-    ViewCanvas();
-
-    // Rows above the horizon (Y < 0) get `ceiling`, the others `floor`.
-    void fill(std::uint8_t ceiling, std::uint8_t floor);
+    // Rows above the horizon (Y < 0) start as `ceiling`, the others as
+    // `floor`.
+    ViewCanvas(std::uint8_t ceiling, std::uint8_t floor);
 
     void set(int x, int y, std::uint8_t index)
     {

@@ -71,18 +71,11 @@ void ViewGrid::set(int l, int d, const ViewCell& cell)
     }
 }
 
-// a / b rounded to the nearest integer, halves away from zero (b > 0).
-int roundedQuotient(int a, int b)
-{
-    const int magnitude = (2 * std::abs(a) + b) / (2 * b);
-    return a < 0 ? -magnitude : magnitude;
-}
-
 namespace {
 
-// The lateral cell of a ray at each step, step x ray / (3 x 170) rounded as
-// roundedQuotient does, kept as a quotient and remainder instead of
-// dividing per step.
+// The lateral cell of a ray at each step: step x ray / (3 x 170) rounded to
+// the nearest integer, halves away from zero, kept as a quotient and
+// remainder instead of dividing per step.
 class RayLateral {
 public:
     explicit RayLateral(int ray)
@@ -123,18 +116,31 @@ ViewGrid castRays(const LevelCodes& codes, const TextureGrid& textures, MapTile 
     std::vector<Reach> reached(grid.cellCount(), Reach::Unknown);
     for (int ray = -rayCount; ray <= rayCount; ++ray) {
         RayLateral lateral(ray);
-        for (int step = 1;; ++step) {
+        // The depth is step / 3 rounded: step 1 is at depth 0, then three
+        // steps at each depth.
+        int d = 0;
+        int stepsLeft = 1;
+        std::size_t previous = grid.cellCount();
+        for (;;) {
             const int l = lateral.next();
-            const int d = roundedQuotient(step, stepsPerTile);
+            if (stepsLeft-- == 0) {
+                ++d;
+                stepsLeft = stepsPerTile - 1;
+            }
             if (!limits.contains(l, d)) {
                 break;
             }
-            Reach& reach = reached[grid.index(l, d)];
+            const std::size_t cell = grid.index(l, d);
+            if (cell == previous) {
+                continue; // the step before passed it
+            }
+            previous = cell;
+            Reach& reach = reached[cell];
             if (reach == Reach::Unknown) {
                 const MapTile tile = mapTileOf(viewer, facing, l, d);
-                const ViewCell cell = classify(codes, textures, tile.x, tile.y);
-                grid.set(l, d, cell);
-                reach = rayPasses(codes, textures, tile.x, tile.y, cell.kind) ? Reach::Passes : Reach::Blocks;
+                const ViewCell seen = classify(codes, textures, tile.x, tile.y);
+                grid.set(l, d, seen);
+                reach = rayPasses(codes, textures, tile.x, tile.y, seen.kind) ? Reach::Passes : Reach::Blocks;
             }
             // The viewer's own tile never blocks the view, so a viewer
             // standing in a doorway still sees the level.
