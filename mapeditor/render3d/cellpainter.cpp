@@ -91,11 +91,11 @@ void CellPainter::paintFlats(int, int, MapTile tile, const Outline& outline)
     }
     const int floorPage = value & 0xFF;
     const int ceilingPage = (value >> 8) & 0xFF;
-    if (const IndexedImage* floor = floorPage > 0 ? pages_.wall(floorPage) : nullptr) {
-        paintFlatRows(*floor, outline, false);
+    if (const PageTexture* floor = floorPage > 0 ? pages_.wall(floorPage) : nullptr) {
+        paintFlatRows(floor->picture, outline, false);
     }
-    if (const IndexedImage* ceiling = ceilingPage > 0 ? pages_.wall(ceilingPage) : nullptr) {
-        paintFlatRows(*ceiling, outline, true);
+    if (const PageTexture* ceiling = ceilingPage > 0 ? pages_.wall(ceilingPage) : nullptr) {
+        paintFlatRows(ceiling->picture, outline, true);
     }
 }
 
@@ -167,7 +167,7 @@ void CellPainter::paintWalls(int l, int d, MapTile tile, const Outline& outline)
         return wallPage;
     };
     auto draw = [&](int page, double xa, double xb, double ha, double hb) {
-        if (const IndexedImage* texture = pages_.picture(page)) {
+        if (const PageTexture* texture = pages_.picture(page)) {
             canvas_.drawFace(xa, xb, ha, hb, *texture);
         }
     };
@@ -238,7 +238,7 @@ void CellPainter::paintThing(int l, int d, MapTile tile)
     const CodeContext& context = codes_.context();
     const ViewCell& cell = grid_.at(l, d);
     const bool door = isDoorClass(cell.kind);
-    const IndexedImage* picture = nullptr;
+    const PageTexture* picture = nullptr;
     bool plane = false;
     if (door) {
         const int code = displayedCode(context, codes_.solid(tile.x, tile.y));

@@ -43,10 +43,11 @@ void drawParallaxSky(ViewCanvas& canvas, PageCache& pages, int firstSkyPage, Fac
     for (int c = 0; c < screen::width; ++c) {
         const int page =
             firstSkyPage + (c / skyColumnsPerPage + 4 * static_cast<int>(facing) + skyPageOffset) % skyPages;
-        const IndexedImage* texture = pages.wall(page);
-        if (!texture) {
+        const PageTexture* wall = pages.wall(page);
+        if (!wall) {
             continue;
         }
+        const IndexedImage* texture = &wall->picture;
         const int u = std::min((c % skyColumnsPerPage) * texture->width / skyColumnsPerPage, texture->width - 1);
         for (int y = -screen::halfHeight; y < 0; ++y) {
             const int v = std::min((y + screen::halfHeight) * texture->height / skyColumnsPerPage, texture->height - 1);

@@ -107,8 +107,9 @@ ViewCanvas::ViewCanvas(std::uint8_t ceiling, std::uint8_t floor)
     picture_.pixels.resize(all, floor);
 }
 
-void ViewCanvas::drawFace(double xa, double xb, double ha, double hb, const IndexedImage& texture)
+void ViewCanvas::drawFace(double xa, double xb, double ha, double hb, const PageTexture& face)
 {
+    const IndexedImage& texture = face.picture;
     const int from = toPixel(xa);
     const int to = toPixel(xb);
     if (to <= from || texture.width < 1 || texture.height < 1 || ha <= 0 || hb <= 0) {
@@ -122,7 +123,7 @@ void ViewCanvas::drawFace(double xa, double xb, double ha, double hb, const Inde
     }
     const double span = to - from;
     if (ha == hb) {
-        drawUpright(from, span, first, last, toPixel(ha), texture);
+        drawUpright(from, span, first, last, toPixel(ha), face);
         return;
     }
     for (int x = first; x < last; ++x) {
@@ -139,8 +140,9 @@ void ViewCanvas::drawFace(double xa, double xb, double ha, double hb, const Inde
 // A face of one height: every column steps through the same texture rows,
 // so the picture is drawn a row at a time, and a row that shows the same
 // texture row as the one above it without transparent texels is a copy.
-void ViewCanvas::drawUpright(int from, double span, int first, int last, int half, const IndexedImage& texture)
+void ViewCanvas::drawUpright(int from, double span, int first, int last, int half, const PageTexture& face)
 {
+    const IndexedImage& texture = face.picture;
     if (half < 1) {
         return;
     }
@@ -165,13 +167,15 @@ void ViewCanvas::drawUpright(int from, double span, int first, int last, int hal
         if (v == shownRow && opaque) {
             std::memcpy(target, previous, rowBytes);
         } else {
-            // Drawn whole, then the pixels under transparent texels put back.
             const std::uint8_t* texels = &texture.pixels[pixelIndex(texture.width, 0, v)];
-            std::memcpy(under.data(), target, rowBytes);
+            if (face.seeThrough) {
+                std::memcpy(under.data(), target, rowBytes);
+            }
             for (int i = 0; i < count; ++i) {
                 target[i] = texels[across[static_cast<std::size_t>(i)]];
             }
-            opaque = std::memchr(target, transparentTexel, rowBytes) == nullptr;
+            // Drawn whole; the pixels under transparent texels are put back.
+            opaque = !face.seeThrough || std::memchr(target, transparentTexel, rowBytes) == nullptr;
             if (!opaque) {
                 for (std::size_t i = 0; i < rowBytes; ++i) {
                     target[i] = target[i] == transparentTexel ? under[i] : target[i];

@@ -2,6 +2,8 @@
 
 #include "viewgeometry.h"
 
+#include "mapeditor/view/pagecache.h"
+
 #include "common/image.h"
 
 #include <cstdint>
@@ -29,7 +31,7 @@ public:
     // A texture face from column xa to xb (xb left out), its half-height
     // going linearly from ha at xa to hb at xb. The texture column follows X
     // on faces of constant height and the depth on the others.
-    void drawFace(double xa, double xb, double ha, double hb, const IndexedImage& texture);
+    void drawFace(double xa, double xb, double ha, double hb, const PageTexture& texture);
 
     // Faces and floor or ceiling textures drawn so far.
     int faces() const { return faces_; }
@@ -39,7 +41,7 @@ public:
     IndexedImage take() { return std::move(picture_); }
 
 private:
-    void drawUpright(int from, double span, int first, int last, int half, const IndexedImage& texture);
+    void drawUpright(int from, double span, int first, int last, int half, const PageTexture& texture);
     void drawColumn(int x, int half, int u, const IndexedImage& texture);
 
     IndexedImage picture_;

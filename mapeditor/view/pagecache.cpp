@@ -6,6 +6,8 @@
 
 #include "common/error.h"
 
+#include <algorithm>
+
 namespace wolf::maps {
 
 PageCache::PageCache(const page::PageFile* pages)
@@ -13,17 +15,17 @@ PageCache::PageCache(const page::PageFile* pages)
 {
 }
 
-const IndexedImage* PageCache::wall(int page)
+const PageTexture* PageCache::wall(int page)
 {
     return page < firstSprite() ? picture(page) : nullptr;
 }
 
-const IndexedImage* PageCache::sprite(int number)
+const PageTexture* PageCache::sprite(int number)
 {
     return number >= 0 ? picture(firstSprite() + number) : nullptr;
 }
 
-const IndexedImage* PageCache::picture(int page)
+const PageTexture* PageCache::picture(int page)
 {
     if (!pages_ || page < 0 || page >= pages_->firstSound) {
         return nullptr;
@@ -37,7 +39,8 @@ const IndexedImage* PageCache::picture(int page)
         std::optional<IndexedImage> picture = decode(page);
         states_[index] = picture ? State::Decoded : State::Missing;
         if (picture) {
-            decoded_[index] = std::move(*picture);
+            const bool seeThrough = std::ranges::find(picture->pixels, page::transparentIndex) != picture->pixels.end();
+            decoded_[index] = {std::move(*picture), seeThrough};
         }
     }
     return states_[index] == State::Decoded ? &decoded_[index] : nullptr;

@@ -9,6 +9,13 @@
 
 namespace wolf::maps {
 
+// A page's picture and whether any of its texels is transparent (index
+// 255).
+struct PageTexture {
+    IndexedImage picture;
+    bool seeThrough = false;
+};
+
 // Whole page pictures, each decoded the first time it is asked for: wall
 // pages as stored, sprite pages on index 255 (transparent). Pages that are
 // absent, outside the file or do not decode give nothing, so a damaged page
@@ -20,11 +27,11 @@ public:
     explicit PageCache(const page::PageFile* pages);
 
     // A wall page (below the first sprite) only.
-    const IndexedImage* wall(int page);
+    const PageTexture* wall(int page);
     // A wall or sprite page, whichever `page` is.
-    const IndexedImage* picture(int page);
+    const PageTexture* picture(int page);
     // The sprite counted from the first sprite page.
-    const IndexedImage* sprite(int number);
+    const PageTexture* sprite(int number);
 
     int firstSprite() const { return pages_ ? pages_->firstSprite : 0; }
     int firstSound() const { return pages_ ? pages_->firstSound : 0; }
@@ -37,7 +44,7 @@ private:
     const page::PageFile* pages_;
     // By page number, sized on first use.
     std::vector<State> states_;
-    std::vector<IndexedImage> decoded_;
+    std::vector<PageTexture> decoded_;
 };
 
 } // namespace wolf::maps
