@@ -19,12 +19,13 @@ public:
     CountTable();
 
     void clear();
-    void add(Layer layer, std::uint16_t value)
+    void add(Layer layer, std::uint16_t value, std::uint32_t times = 1)
     {
         std::uint32_t& count = counts_[index(layer)][value];
-        if (count++ == 0) {
+        if (count == 0) {
             used_[index(layer)].push_back(value);
         }
+        count += times;
     }
 
     std::uint32_t count(Layer layer, int value) const;

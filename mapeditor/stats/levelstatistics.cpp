@@ -1,5 +1,9 @@
 #include "levelstatistics.h"
 
+#include "leveltally.h"
+
+#include <array>
+
 namespace wolf::maps {
 
 LevelStatistics::LevelStatistics(const CodeCategories& categories)
@@ -7,9 +11,35 @@ LevelStatistics::LevelStatistics(const CodeCategories& categories)
 {
 }
 
+namespace {
+
+using Layer = CountTable::Layer;
+
+// Objects of one row standing on tiles without a floor code.
+// `smallFloorCode` holds the floor-code test of the codes below 256.
+long long objectsInWall(const CodeCategories& categories, const std::uint16_t* codes, const std::uint16_t* objects,
+                        int width, const std::array<bool, LevelTally::smallValues>& smallFloorCode)
+{
+    if (LevelTally::uniform(objects, width) && objects[0] == 0) {
+        return 0; // a row without objects
+    }
+    const int special = categories.specialObject();
+    long long count = 0;
+    for (int x = 0; x < width; ++x) {
+        // An empty tile is no object, whatever the special object is.
+        // Objects are scattered: the test takes no branches.
+        const std::uint16_t object = objects[x];
+        const std::uint16_t code = codes[x];
+        const bool floor = code < smallFloorCode.size() ? smallFloorCode[code] : categories.isFloorCode(code);
+        count += (object != 0) & (object != CodeCategories::pushwallObject) & (object != special) & !floor;
+    }
+    return count;
+}
+
+} // namespace
+
 void LevelStatistics::countLevel(const LevelBuffer& level, bool firstOfRun)
 {
-    using Layer = CountTable::Layer;
     if (firstOfRun) {
         table_.clear();
         objectsInWall_ = 0;
@@ -19,32 +49,30 @@ void LevelStatistics::countLevel(const LevelBuffer& level, bool firstOfRun)
     const bool objects = level.planes() >= 2;
     const bool structures = level.planes() >= 3;
     structuresCounted_ = structuresCounted_ || structures;
-    const int special = categories_.specialObject();
+    std::array<bool, LevelTally::smallValues> smallFloorCode{};
+    for (std::size_t code = 0; code < smallFloorCode.size(); ++code) {
+        smallFloorCode[code] = categories_.isFloorCode(static_cast<int>(code));
+    }
+    LevelTally tally(table_);
+    long long inWall = 0;
     for (int y = 0; y < level.height(); ++y) {
-        for (int x = 0; x < level.width(); ++x) {
-            const std::uint16_t code = level.cell(0, x, y);
-            const std::uint16_t object = objects ? level.cell(1, x, y) : 0;
-            table_.add(Layer::Walls, code);
-            if (objects) {
-                table_.add(Layer::Objects, object);
-            }
-            if (structures) {
-                const std::uint16_t structure = level.cell(2, x, y);
-                table_.add(Layer::Floors, static_cast<std::uint16_t>(structure & 0xFF));
-                table_.add(Layer::Ceilings, static_cast<std::uint16_t>(structure >> 8));
-            }
-            // An empty tile is no object, whatever the special object is.
-            if (object != 0 && object != CodeCategories::pushwallObject && object != special
-                && !categories_.isFloorCode(code)) {
-                ++objectsInWall_;
-            }
+        const std::uint16_t* codes = level.row(0, y);
+        tally.addRow(Layer::Walls, codes, level.width());
+        if (structures) {
+            tally.addStructureRow(level.row(2, y), level.width());
+        }
+        if (objects) {
+            const std::uint16_t* objectRow = level.row(1, y);
+            tally.addRow(Layer::Objects, objectRow, level.width());
+            inWall += objectsInWall(categories_, codes, objectRow, level.width(), smallFloorCode);
         }
     }
+    objectsInWall_ += inWall;
+    tally.finish();
 }
 
 StatisticsTotals LevelStatistics::totals() const
 {
-    using Layer = CountTable::Layer;
     StatisticsTotals totals;
     totals.objectsInWall = objectsInWall_;
     for (const std::uint16_t value : table_.usedValues(Layer::Objects)) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace wolf::maps {
 
 namespace {
@@ -114,6 +116,49 @@ TEST(LevelStatistics, TwoPlaneLevelsCountNoStructures)
     EXPECT_EQ(statistics.table().count(CountTable::Layer::Floors, 5), 50U);
     EXPECT_EQ(statistics.table().count(CountTable::Layer::Ceilings, 3), 50U);
     EXPECT_EQ(statistics.table().count(CountTable::Layer::Floors, 0), 4096U - 50U);
+}
+
+TEST(LevelStatistics, EveryValueIsCountedWhateverTheLevelsSizeAndRuns)
+{
+    // Values over the whole 16-bit range, in runs and scattered, on levels
+    // whose widths are not multiples of the counting stride; counted twice
+    // in one run, so the second level adds to the first.
+    const test::StatsFixture fixture;
+    for (const int width : {64, 1, 7, 286}) {
+        LevelBuffer level;
+        level.setSize(width, 9);
+        std::map<std::pair<int, int>, std::uint32_t> expected;
+        std::uint32_t state = 12345;
+        for (int plane = 0; plane < 3; ++plane) {
+            for (int y = 0; y < level.height(); ++y) {
+                for (int x = 0; x < level.width(); ++x) {
+                    state = state * 1103515245U + 12345U;
+                    const auto value = static_cast<std::uint16_t>(y % 3 == 0 ? 300 * plane + y : state >> 16);
+                    level.setCell(plane, x, y, value);
+                    if (plane == 2) {
+                        expected[{2, value & 0xFF}] += 2;
+                        expected[{3, value >> 8}] += 2;
+                    } else {
+                        expected[{plane, value}] += 2;
+                    }
+                }
+            }
+        }
+        LevelStatistics statistics(fixture.categories);
+        statistics.countLevel(level, true);
+        statistics.countLevel(level, false);
+        std::size_t used = 0;
+        for (int layer = 0; layer < CountTable::layerCount; ++layer) {
+            const auto values = statistics.table().usedValues(static_cast<CountTable::Layer>(layer));
+            used += values.size();
+            for (const std::uint16_t value : values) {
+                EXPECT_EQ(statistics.table().count(static_cast<CountTable::Layer>(layer), value),
+                          (expected[{layer, value}]))
+                    << "width " << width << " layer " << layer << " value " << value;
+            }
+        }
+        EXPECT_EQ(used, expected.size()) << "width " << width;
+    }
 }
 
 TEST(GameStatistics, CountsTheEditedLevelFromItsBufferAndLeavesItAlone)
