@@ -53,9 +53,7 @@ SolidFacts LevelCodes::lookUp(std::uint16_t code) const
     const Definitions& definitions = context_.definitions;
     facts.floor = code != 0 && definitions.isFloorCode(code);
     facts.door = context_.isDoor(code);
-    const int page = code - 1;
-    facts.seeThrough =
-        page >= 0 && page < static_cast<int>(seeThrough_.size()) && seeThrough_[static_cast<std::size_t>(page)];
+    facts.seeThrough = seeThrough(code);
 
     const int index = definitions.lineOf(code, LineKind::Solid, context_.savedGame);
     const std::string& line = index > 0 ? definitions.line(index) : std::string();

@@ -49,6 +49,11 @@ public:
         return factsLookedUp(code);
     }
     bool isFloor(std::uint16_t code) const { return facts(code).floor; }
+    // facts(code).seeThrough without looking up the rest.
+    bool seeThrough(std::uint16_t code) const
+    {
+        return code >= 1 && code <= seeThrough_.size() && seeThrough_[code - 1U];
+    }
 
     const CodeContext& context() const { return context_; }
     int firstSprite() const { return firstSprite_; }

@@ -46,7 +46,7 @@ TextureGrid::TextureGrid(const LevelCodes& codes, int listPosition)
         for (std::size_t k = 0; k < borrowing_.size(); ++k) {
             const int x = static_cast<int>(borrowing_[k] % static_cast<std::size_t>(codes.width()));
             const int y = static_cast<int>(borrowing_[k] / static_cast<std::size_t>(codes.width()));
-            if (borrowed_[k] == firstFloor_ || codes.facts(codes.solid(x, y)).seeThrough) {
+            if (borrowed_[k] == firstFloor_ || codes.seeThrough(codes.solid(x, y))) {
                 borrowFromNeighbours(x, y);
             }
         }

@@ -21,7 +21,7 @@ public:
 
 private:
     std::size_t index(int x, int y) const;
-    bool borrows(std::uint16_t code) const { return code == firstFloor_ || codes_.facts(code).seeThrough; }
+    bool borrows(std::uint16_t code) const { return code == firstFloor_ || codes_.seeThrough(code); }
     // The code a tile holds while the borrowing goes on.
     std::uint16_t held(int x, int y) const;
     // The borrowing tile's place in `borrowing_`.

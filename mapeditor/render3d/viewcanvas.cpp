@@ -147,10 +147,23 @@ void ViewCanvas::drawUpright(int from, double span, int first, int last, int hal
         return;
     }
     const int count = last - first;
+    // Texture column (x - from) x width / span, whole numbers all: stepped
+    // as a quotient and remainder.
     std::array<int, screen::width> across{};
+    const auto columns = static_cast<int>(span);
+    const int whole = texture.width / columns;
+    const int rest = texture.width % columns;
+    const long long start = static_cast<long long>(first - from) * texture.width;
+    auto column = static_cast<int>(start / columns);
+    auto remainder = static_cast<int>(start % columns);
     for (int i = 0; i < count; ++i) {
-        const double column = (first + i - from) * texture.width / span;
-        across[static_cast<std::size_t>(i)] = std::clamp(static_cast<int>(column), 0, texture.width - 1);
+        across[static_cast<std::size_t>(i)] = std::min(column, texture.width - 1);
+        column += whole;
+        remainder += rest;
+        if (remainder >= columns) {
+            remainder -= columns;
+            ++column;
+        }
     }
     const int top = std::max(-half, -screen::halfHeight);
     const int bottom = std::min(half, screen::halfHeight - 1);

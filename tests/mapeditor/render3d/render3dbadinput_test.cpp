@@ -13,16 +13,22 @@ namespace {
 using test::RenderFixture;
 
 // Renders from every tile in every direction, textures and sky on; the
-// sanitizers see any read outside the level, the grid or the pages.
+// sanitizers see any read outside the level, the grid or the pages. Pages
+// kept from one render to the next give the same pictures.
 void renderEverywhere(const View3DSources& sources)
 {
+    PageCache kept(sources.pages);
+    View3DSources keeping = sources;
+    keeping.decodedPages = &kept;
     const LevelBuffer& level = sources.level;
     for (int y = 0; y < level.height(); ++y) {
         for (int x = 0; x < level.width(); ++x) {
             for (int facing = 0; facing < 4; ++facing) {
-                const IndexedImage picture = render3D(sources, {{x, y}, static_cast<Facing>(facing), true});
+                const View3DRequest request{{x, y}, static_cast<Facing>(facing), true};
+                const IndexedImage picture = render3D(sources, request);
                 ASSERT_EQ(picture.width, screen::width);
                 ASSERT_EQ(picture.height, screen::height);
+                ASSERT_EQ(render3D(keeping, request), picture) << x << "," << y << " facing " << facing;
             }
         }
     }
