@@ -117,11 +117,12 @@ Rendered3D render3DCounted(const View3DSources& sources, const View3DRequest& re
             painter.paint(l, d);
         }
     };
+    // A ray that has gone d tiles ahead has gone at most d to the side.
     for (int d = limits.depth; d >= 1; --d) {
-        for (int l = limits.left; l <= -1; ++l) {
+        for (int l = std::max(limits.left, -d); l <= -1; ++l) {
             paintSeen(l, d);
         }
-        for (int l = limits.right; l >= 1; --l) {
+        for (int l = std::min(limits.right, d); l >= 1; --l) {
             paintSeen(l, d);
         }
         paintSeen(0, d);
