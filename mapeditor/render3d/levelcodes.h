@@ -68,7 +68,7 @@ private:
     int firstSprite_;
     // Plane-0 codes are nearly always small: those are looked up in a flat
     // table, the rest in a map.
-    static constexpr std::size_t flatCodes = 1024;
+    static constexpr std::size_t flatCodes = 256;
     mutable std::vector<SolidFacts> flatFacts_;
     mutable std::vector<std::uint8_t> flatKnown_;
     mutable std::unordered_map<std::uint16_t, SolidFacts> facts_;
