@@ -20,18 +20,17 @@ using Layer = CountTable::Layer;
 long long objectsInWall(const CodeCategories& categories, const std::uint16_t* codes, const std::uint16_t* objects,
                         int width, const std::array<bool, LevelTally::smallValues>& smallFloorCode)
 {
-    if (LevelTally::uniform(objects, width) && objects[0] == 0) {
-        return 0; // a row without objects
-    }
     const int special = categories.specialObject();
     long long count = 0;
     for (int x = 0; x < width; ++x) {
         // An empty tile is no object, whatever the special object is.
-        // Objects are scattered: the test takes no branches.
         const std::uint16_t object = objects[x];
+        if (object == 0) {
+            continue; // most tiles
+        }
         const std::uint16_t code = codes[x];
         const bool floor = code < smallFloorCode.size() ? smallFloorCode[code] : categories.isFloorCode(code);
-        count += (object != 0) & (object != CodeCategories::pushwallObject) & (object != special) & !floor;
+        count += object != CodeCategories::pushwallObject && object != special && !floor;
     }
     return count;
 }
@@ -63,8 +62,10 @@ void LevelStatistics::countLevel(const LevelBuffer& level, bool firstOfRun)
         }
         if (objects) {
             const std::uint16_t* objectRow = level.row(1, y);
-            tally.addRow(Layer::Objects, objectRow, level.width());
-            inWall += objectsInWall(categories_, codes, objectRow, level.width(), smallFloorCode);
+            const bool oneValue = tally.addRow(Layer::Objects, objectRow, level.width());
+            if (!oneValue || objectRow[0] != 0) {
+                inWall += objectsInWall(categories_, codes, objectRow, level.width(), smallFloorCode);
+            }
         }
     }
     objectsInWall_ += inWall;

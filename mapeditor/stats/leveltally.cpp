@@ -1,12 +1,18 @@
 #include "leveltally.h"
 
-#include <algorithm>
-
 namespace wolf::maps {
 
 bool LevelTally::uniform(const std::uint16_t* row, int width)
 {
-    return width > 0 && std::all_of(row, row + width, [first = row[0]](std::uint16_t v) { return v == first; });
+    if (width < 1) {
+        return false;
+    }
+    // Without stopping early: the loop then runs on whole vectors.
+    std::uint16_t differences = 0;
+    for (int x = 1; x < width; ++x) {
+        differences |= static_cast<std::uint16_t>(row[x] ^ row[0]);
+    }
+    return differences == 0;
 }
 
 void LevelTally::finish()

@@ -23,12 +23,12 @@ public:
     {
     }
 
-    // A row of codes or objects.
-    void addRow(CountTable::Layer layer, const std::uint16_t* row, int width)
+    // A row of codes or objects; whether it holds one value only.
+    bool addRow(CountTable::Layer layer, const std::uint16_t* row, int width)
     {
         if (uniform(row, width)) {
             add(layer, part(layer, 0), row[0], static_cast<std::uint32_t>(width));
-            return;
+            return true;
         }
         std::uint32_t* first = part(layer, 0);
         std::uint32_t* second = part(layer, 1);
@@ -44,6 +44,7 @@ public:
         for (; x < width; ++x) {
             add(layer, first, row[x]);
         }
+        return false;
     }
 
     // A row of floor and ceiling structures (a byte each).
