@@ -1,6 +1,7 @@
 #include "texturegrid.h"
 
 #include <algorithm>
+#include <array>
 
 namespace wolf::maps {
 
@@ -26,19 +27,19 @@ TextureGrid::TextureGrid(const LevelCodes& codes, int listPosition)
 {
     // Tiles of the first floor code borrow as long as they hold it, and a
     // tile of another code never comes to hold it: the borrowing tiles are
-    // known before the passes. Neighbouring tiles mostly hold the same code.
-    std::uint16_t lastCode = 0;
-    bool lastBorrows = borrows(lastCode);
+    // known before the passes. Codes below 256 are tested from a table,
+    // which keeps the scan free of unpredictable branches.
+    std::array<bool, 256> smallBorrows{};
+    for (std::size_t code = 0; code < smallBorrows.size(); ++code) {
+        smallBorrows[code] = borrows(static_cast<std::uint16_t>(code));
+    }
     for (int y = 0; y < codes.height(); ++y) {
         const std::uint16_t* row = codes.solidRow(y);
         for (int x = 0; x < codes.width(); ++x) {
-            if (row[x] != lastCode) {
-                lastCode = row[x];
-                lastBorrows = borrows(lastCode);
-            }
-            if (lastBorrows) {
+            const std::uint16_t code = row[x];
+            if (code < smallBorrows.size() ? smallBorrows[code] : borrows(code)) {
                 borrowing_.push_back(index(x, y));
-                borrowed_.push_back(lastCode);
+                borrowed_.push_back(code);
             }
         }
     }

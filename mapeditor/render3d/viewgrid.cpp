@@ -86,8 +86,9 @@ public:
 
     int next()
     {
+        // The increment is below the divisor: one carry at most.
         rest_ += increment_;
-        while (rest_ >= divisor) {
+        if (rest_ >= divisor) {
             rest_ -= divisor;
             ++magnitude_;
         }
@@ -114,38 +115,36 @@ ViewGrid castRays(const LevelCodes& codes, const TextureGrid& textures, MapTile 
     // A tile's class does not depend on the ray, and each view cell is one
     // tile: each is worked out once.
     std::vector<Reach> reached(grid.cellCount(), Reach::Unknown);
+    // Whether a ray that reaches cell (l, d) goes on.
+    auto visit = [&](int l, int d) {
+        if (l < limits.left || l > limits.right) {
+            return false;
+        }
+        Reach& reach = reached[grid.index(l, d)];
+        if (reach == Reach::Unknown) {
+            const MapTile tile = mapTileOf(viewer, facing, l, d);
+            const ViewCell seen = classify(codes, textures, tile.x, tile.y);
+            grid.set(l, d, seen);
+            reach = rayPasses(codes, textures, tile.x, tile.y, seen.kind) ? Reach::Passes : Reach::Blocks;
+        }
+        // The viewer's own tile never blocks the view, so a viewer standing
+        // in a doorway still sees the level.
+        return d < limits.depth && (d == 0 || reach == Reach::Passes);
+    };
     for (int ray = -rayCount; ray <= rayCount; ++ray) {
-        RayLateral lateral(ray);
         // The depth is step / 3 rounded: step 1 is at depth 0, then three
-        // steps at each depth.
-        int d = 0;
-        int stepsLeft = 1;
-        std::size_t previous = grid.cellCount();
-        for (;;) {
-            const int l = lateral.next();
-            if (stepsLeft-- == 0) {
-                ++d;
-                stepsLeft = stepsPerTile - 1;
-            }
-            if (!limits.contains(l, d)) {
-                break;
-            }
-            const std::size_t cell = grid.index(l, d);
-            if (cell == previous) {
-                continue; // the step before passed it
-            }
-            previous = cell;
-            Reach& reach = reached[cell];
-            if (reach == Reach::Unknown) {
-                const MapTile tile = mapTileOf(viewer, facing, l, d);
-                const ViewCell seen = classify(codes, textures, tile.x, tile.y);
-                grid.set(l, d, seen);
-                reach = rayPasses(codes, textures, tile.x, tile.y, seen.kind) ? Reach::Passes : Reach::Blocks;
-            }
-            // The viewer's own tile never blocks the view, so a viewer
-            // standing in a doorway still sees the level.
-            if (d >= limits.depth || (d > 0 && reach == Reach::Blocks)) {
-                break;
+        // steps at each depth. A step to the cell of the step before goes
+        // on as that one did.
+        RayLateral lateral(ray);
+        int l = lateral.next();
+        bool going = visit(l, 0);
+        for (int d = 1; going; ++d) {
+            for (int step = 0; step < stepsPerTile && going; ++step) {
+                const int next = lateral.next();
+                if (step == 0 || next != l) {
+                    l = next;
+                    going = visit(l, d);
+                }
             }
         }
     }
