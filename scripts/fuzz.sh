@@ -44,6 +44,92 @@ seed() {
 byte() { printf '\\x%02x' $(($1 & 255)); }
 size() { stat -c %s "$1"; }
 
+le16() { byte "$1"; byte $(($1 >> 8)); }
+le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
+
+# cut_table HEAD ENTRY-BYTES DATA LIMIT OUT-HEAD OUT-DATA: a header of offsets
+# (little-endian, ENTRY-BYTES each) into DATA cut after the first entry beyond
+# LIMIT bytes, and DATA cut at that entry's offset, so that it ends the last
+# chunk (both whole when DATA is not larger than LIMIT).
+cut_table() {
+  local head=$1 width=$2 data=$3 limit=$4 cut
+  cut=$(od -An -tu1 -v "$head" | tr -s ' ' '\n' | grep . |
+    awk -v size="$(size "$data")" -v limit="$limit" -v w="$width" '
+      { o += $1 * 256 ^ ((NR - 1) % w) }
+      NR % w == 0 { n++; if (size > limit && o > limit) { cut = 1; print n, o; exit } o = 0 }
+      END { if (!cut) print n, size }')
+  head -c $((width * ${cut% *})) "$head" >"$5"
+  head -c "${cut#* }" "$data" >"$6"
+}
+
+# cut_pages IN OUT: a page file of the first two walls and sprites and three
+# sound pages of IN, the tables rebuilt for them, and a sound table of the
+# sounds within those pages (zeros after them, as far as the table reached).
+cut_pages() {
+  local in=$1 out=$2 count sprites sounds i
+  read -r count sprites sounds < <(od -An -tu2 -N6 "$in")
+  local offsets=($(od -An -tu4 -v -j6 -N$((4 * count)) "$in"))
+  local lengths=($(od -An -tu2 -v -j$((6 + 4 * count)) -N$((2 * count)) "$in"))
+  local keep=() walls kept
+  for ((i = 0; i < 2 && i < sprites; i++)); do keep+=("$i"); done
+  walls=${#keep[@]}
+  for ((i = sprites; i < sprites + 2 && i < sounds; i++)); do keep+=("$i"); done
+  kept=${#keep[@]}
+  for ((i = sounds; i < sounds + 3 && i < count - 1; i++)); do keep+=("$i"); done
+  local soundPages=$((${#keep[@]} - kept))
+  keep+=($((count - 1)))
+  local n=${#keep[@]} at offsetTable='' lengthTable=''
+  at=$((6 + 6 * n))
+  for i in "${keep[@]}"; do
+    offsetTable+=$(le32 "$at")
+    lengthTable+=$(le16 "${lengths[i]}")
+    at=$((at + lengths[i]))
+  done
+  local table=${offsets[count - 1]} soundTable='' w
+  local words=($(od -An -tu2 -v -j"$table" "$in"))
+  for ((w = 0; w + 1 < ${#words[@]}; w += 2)); do
+    ((words[w + 1] > 0 && words[w] + (words[w + 1] + 4095) / 4096 <= soundPages)) || break
+    soundTable+=$(le16 "${words[w]}")$(le16 "${words[w + 1]}")
+  done
+  {
+    printf "$(le16 "$n")$(le16 "$walls")$(le16 "$kept")$offsetTable$lengthTable"
+    for i in "${keep[@]::n-1}"; do
+      dd if="$in" iflag=skip_bytes,count_bytes skip="${offsets[i]}" count="${lengths[i]}" status=none
+    done
+    printf "$soundTable"
+    head -c $(($(size "$in") - table - 2 * w)) /dev/zero
+  } >"$out"
+}
+
+# cut_game DIR EXT OUT: the game's files in OUT, each whole when small and
+# otherwise cut to what a seed needs. The map, page-file, graphics-list and
+# checker targets go through a whole file per input, so a game's file would
+# cost a hundred inputs: a large GAMEMAPS gives its first level (its record
+# ends with its header and "!ID!") with a MAPHEAD of that level alone, a large
+# VGAGRAPH or AUDIOT the chunks within their first 32 KB with their header
+# entries, and a VSWAP a few pages of each kind with its sound table.
+cut_game() {
+  local dir=$1 ext=$2 out=$3 kind
+  mkdir -p "$out"
+  for kind in GAMEMAPS MAPTEMP MAPHEAD VSWAP VGAGRAPH VGAHEAD VGADICT AUDIOT AUDIOHED; do
+    if [[ -f $dir/$kind.$ext ]]; then cat "$dir/$kind.$ext" >"$out/$kind.$ext"; fi
+  done
+  if [[ -f $out/MAPHEAD.$ext && -f $out/GAMEMAPS.$ext ]] && (($(size "$out/GAMEMAPS.$ext") > 8192)); then
+    local first
+    first=$(od -An -tu4 -j2 -N4 "$dir/MAPHEAD.$ext" | tr -d ' ')
+    # The first level's pointer, the others empty.
+    { head -c 6 "$dir/MAPHEAD.$ext"; head -c $(($(size "$dir/MAPHEAD.$ext") - 6)) /dev/zero; } >"$out/MAPHEAD.$ext"
+    head -c $((first + 42)) "$dir/GAMEMAPS.$ext" >"$out/GAMEMAPS.$ext"
+    rm -f "$out/MAPTEMP.$ext" # it would not match the cut MAPHEAD
+  fi
+  [[ -f $out/VGAHEAD.$ext && -f $out/VGAGRAPH.$ext ]] &&
+    cut_table "$dir/VGAHEAD.$ext" 3 "$dir/VGAGRAPH.$ext" 32768 "$out/VGAHEAD.$ext" "$out/VGAGRAPH.$ext"
+  [[ -f $out/AUDIOHED.$ext && -f $out/AUDIOT.$ext ]] &&
+    cut_table "$dir/AUDIOHED.$ext" 4 "$dir/AUDIOT.$ext" 32768 "$out/AUDIOHED.$ext" "$out/AUDIOT.$ext"
+  [[ -f $out/VSWAP.$ext ]] && cut_pages "$dir/VSWAP.$ext" "$out/VSWAP.$ext"
+  return 0
+}
+
 # seed_check DIR EXT TAG: the game's files as the checker's target reads them,
 # a table of 16-bit lengths in its order of kinds, then the files (each cut to
 # 65535 bytes; a missing one has length 0).
@@ -71,49 +157,30 @@ seed_game() {
     local entries=$(($(size "$head") / 4))
     seed fuzz_audio "$tag" "$(byte $entries)$(byte $((entries >> 8)))" "$head" "$dir/AUDIOT.$ext"
   fi
-  if [[ -f $dir/MAPHEAD.$ext ]]; then
+  if [[ -f $dir/VGADICT.$ext && -f $dir/VGAGRAPH.$ext ]]; then
+    # The dictionary as it stands and the start of the first chunk.
+    head -c 200 "$dir/VGAGRAPH.$ext" >"$seeds/graph-start"
+    seed fuzz_huffman "$tag" '\x01\x7f\x3f' "$dir/VGADICT.$ext" "$seeds/graph-start"
+  fi
+  local cut=$seeds/cut-$tag
+  cut_game "$dir" "$ext" "$cut"
+  if [[ -f $cut/MAPHEAD.$ext ]]; then
+    local mapsize map compression
+    mapsize=$(size "$cut/MAPHEAD.$ext")
     for map in GAMEMAPS MAPTEMP; do
-      [[ -f $dir/$map.$ext ]] || continue
-      local kind=$([[ $map == MAPTEMP ]] && echo 1 || echo 0) head=$dir/MAPHEAD.$ext file=$dir/$map.$ext
-      # Every input is opened, saved and opened again, level by level: a
-      # game's whole GAMEMAPS costs a hundred times a level, so a large one
-      # gives the seed of its first level (its record ends with its header
-      # and "!ID!").
-      if [[ $map == GAMEMAPS ]] && (($(size "$file") > 8192)); then
-        local first
-        first=$(od -An -tu4 -j2 -N4 "$head" | tr -d ' ')
-        head -c 6 "$head" >"$seeds/map-head"
-        head -c $((first + 42)) "$file" >"$seeds/map-file"
-        head=$seeds/map-head file=$seeds/map-file
-      fi
-      local mapsize
-      mapsize=$(size "$head")
+      local kind=$([[ $map == MAPTEMP ]] && echo 1 || echo 0)
       for compression in 0 1 2; do
-        seed fuzz_mapfile "$tag-$map-$compression" "$(byte $((kind + 2 * compression)))$(byte "$mapsize")$(byte $((mapsize >> 8)))" \
-          "$head" "$file"
+        seed fuzz_mapfile "$tag-$map-$compression" "$(byte $((kind + 2 * compression)))$(le16 "$mapsize")" \
+          "$cut/MAPHEAD.$ext" "$cut/$map.$ext"
       done
     done
   fi
-  if [[ -f $dir/VGAHEAD.$ext ]]; then
-    if [[ -f $dir/VGADICT.$ext ]]; then
-      # Every input lists, decodes and rearranges the whole file: a large
-      # one gives the seed of its chunks within the first 32 KB (their header
-      # entries, and the file up to the next chunk's start).
-      local entries graph=$dir/VGAGRAPH.$ext
-      entries=$(od -An -tu1 -v "$dir/VGAHEAD.$ext" | tr -s ' ' '\n' | grep . |
-        awk -v size="$(size "$graph")" 'NR % 3 == 1 { b = $1 } NR % 3 == 2 { b += 256 * $1 }
-          NR % 3 == 0 { o = b + 65536 * $1; n++; if (size > 32768 && o > 32768) { cut = 1; print n - 1, o; exit } }
-          END { if (!cut) print n, size }')
-      head -c $((3 * ${entries% *})) "$dir/VGAHEAD.$ext" >"$seeds/graph-head"
-      head -c "${entries#* }" "$graph" >"$seeds/graph-file"
-      seed fuzz_vgalist "$tag" "$(byte "${entries% *}")\x01" "$seeds/graph-head" "$dir/VGADICT.$ext" "$seeds/graph-file"
-      # The dictionary as it stands and the start of the first chunk.
-      head -c 200 "$dir/VGAGRAPH.$ext" >"$seeds/graph-start"
-      seed fuzz_huffman "$tag" '\x01\x7f\x3f' "$dir/VGADICT.$ext" "$seeds/graph-start"
-    fi
+  if [[ -f $cut/VGAHEAD.$ext ]]; then
+    local entries=$(($(size "$cut/VGAHEAD.$ext") / 3))
+    seed fuzz_vgalist "$tag" "$(byte "$entries")\x01" "$cut/VGAHEAD.$ext" "$cut/VGADICT.$ext" "$cut/VGAGRAPH.$ext"
   fi
-  [[ -f $dir/VSWAP.$ext ]] && seed fuzz_pagefile "$tag" '' "$dir/VSWAP.$ext"
-  seed_check "$dir" "$ext" "$tag"
+  seed fuzz_pagefile "$tag" '' "$cut/VSWAP.$ext"
+  seed_check "$cut" "$ext" "$tag"
   for f in "$dir"/*.lvl; do
     [[ -f $f ]] && seed fuzz_lvl "$tag-$(basename "$f")" '\x02' "$f"
   done
