@@ -18,7 +18,11 @@ CXX=clang++ cmake -S . -B "$build" -G Ninja -DWOLF_FUZZ=ON -DWOLF_BUILD_UI=OFF -
   -DWOLF_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" >/dev/null
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# ASan keeps freed memory out of use for 64 MB of later frees rather than its
+# usual 256 MB: still many inputs' worth, so a use after free is still caught,
+# but the memory an input allocates comes from pages already mapped rather
+# than fresh ones, whose page faults cost a third of the map target's time.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=64"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # The targets that need files write them to memory where it can.
 if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then
@@ -105,9 +109,10 @@ cut_pages() {
 # otherwise cut to what a seed needs. The map, page-file, graphics-list and
 # checker targets go through a whole file per input, so a game's file would
 # cost a hundred inputs: a large GAMEMAPS gives its first level (its record
-# ends with its header and "!ID!") with a MAPHEAD of that level alone, a large
-# VGAGRAPH or AUDIOT the chunks within their first 32 KB with their header
-# entries, and a VSWAP a few pages of each kind with its sound table.
+# ends with its header and "!ID!") with a MAPHEAD of that level alone, a
+# large MAPTEMP the levels within its first 8 KB, a large VGAGRAPH or AUDIOT
+# the chunks within their first 32 or 16 KB with their header entries, and a
+# VSWAP a few pages of each kind with its sound table.
 cut_game() {
   local dir=$1 ext=$2 out=$3 kind
   mkdir -p "$out"
@@ -121,11 +126,22 @@ cut_game() {
     { head -c 6 "$dir/MAPHEAD.$ext"; head -c $(($(size "$dir/MAPHEAD.$ext") - 6)) /dev/zero; } >"$out/MAPHEAD.$ext"
     head -c $((first + 42)) "$dir/GAMEMAPS.$ext" >"$out/GAMEMAPS.$ext"
     rm -f "$out/MAPTEMP.$ext" # it would not match the cut MAPHEAD
+  elif [[ -f $out/MAPHEAD.$ext && -f $out/MAPTEMP.$ext ]] && (($(size "$out/MAPTEMP.$ext") > 8192)); then
+    # A MAPTEMP level starts with its header and ends where the next starts:
+    # the levels that end within 8 KB stay.
+    local pointers end=1
+    pointers=($(od -An -tu4 -v -j2 "$dir/MAPHEAD.$ext"))
+    while ((end < ${#pointers[@]} && pointers[end] > 0 && pointers[end] <= 8192)); do end=$((end + 1)); done
+    if ((end > 1)); then
+      local kept=$((2 + 4 * (end - 1)))
+      { head -c "$kept" "$dir/MAPHEAD.$ext"; head -c $(($(size "$dir/MAPHEAD.$ext") - kept)) /dev/zero; } >"$out/MAPHEAD.$ext"
+      head -c "${pointers[end - 1]}" "$dir/MAPTEMP.$ext" >"$out/MAPTEMP.$ext"
+    fi
   fi
   [[ -f $out/VGAHEAD.$ext && -f $out/VGAGRAPH.$ext ]] &&
     cut_table "$dir/VGAHEAD.$ext" 3 "$dir/VGAGRAPH.$ext" 32768 "$out/VGAHEAD.$ext" "$out/VGAGRAPH.$ext"
   [[ -f $out/AUDIOHED.$ext && -f $out/AUDIOT.$ext ]] &&
-    cut_table "$dir/AUDIOHED.$ext" 4 "$dir/AUDIOT.$ext" 32768 "$out/AUDIOHED.$ext" "$out/AUDIOT.$ext"
+    cut_table "$dir/AUDIOHED.$ext" 4 "$dir/AUDIOT.$ext" 16384 "$out/AUDIOHED.$ext" "$out/AUDIOT.$ext"
   [[ -f $out/VSWAP.$ext ]] && cut_pages "$dir/VSWAP.$ext" "$out/VSWAP.$ext"
   return 0
 }
@@ -187,12 +203,17 @@ seed_game() {
   for f in "$dir"/*.wav; do
     [[ -f $f ]] && seed fuzz_wav "$tag-$(basename "$f")" '' "$f"
   done
+  # The picture targets repeat the colours of their input over the whole
+  # picture: 256 colours (the first 768 bytes of a file) are as many as a
+  # palette holds, and each more costs a search of the palette.
   for f in "$dir"/*.bmp; do
     [[ -f $f ]] || continue
-    seed fuzz_pagepicture "$tag-wall-$(basename "$f")" '\x0f\x3f\x3f\x00' "$f"
-    seed fuzz_pagepicture "$tag-sprite-$(basename "$f")" '\x87\x3f\x3f\x02' "$f"
-    seed fuzz_graphpicture "$tag-$(basename "$f")" '\x01\x3f\x00\x3f\x10\x40' "$f"
+    head -c 768 "$f" >"$seeds/colours"
+    seed fuzz_pagepicture "$tag-wall-$(basename "$f")" '\x0f\x3f\x3f\x00' "$seeds/colours"
+    seed fuzz_pagepicture "$tag-sprite-$(basename "$f")" '\x87\x3f\x3f\x02' "$seeds/colours"
+    seed fuzz_graphpicture "$tag-$(basename "$f")" '\x01\x3f\x00\x3f\x10\x40' "$seeds/colours"
   done
+  rm -f "$seeds/colours"
   return 0
 }
 
@@ -216,10 +237,10 @@ fi
 
 # The supplied text files.
 # A definitions file is read, written and looked up line by line, all of it
-# per input: its pieces of 128 lines take the same paths at a tenth of the
+# per input: its pieces of 32 lines take the same paths at a fortieth of the
 # cost.
 for f in data/BRAKMIR/*.txt; do
-  split -l 128 -d "$f" "$seeds/definitions-"
+  split -l 32 -d "$f" "$seeds/definitions-"
   for piece in "$seeds"/definitions-*; do
     seed fuzz_definitions "$(basename "$f" .txt)-${piece##*-}" '' "$piece"
     rm "$piece"
