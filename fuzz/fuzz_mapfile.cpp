@@ -111,17 +111,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // What we saved must open (a FileError here ends the run as a crash),
-    // save where the opener's guess of the compression goes wrong: it counts
-    // Carmack near tags (0xA7) among sampled bytes, so plane data rich in
-    // that byte passes for Carmack-compressed, and Carmack expansion of a
-    // file saved otherwise fails.
+    // save where the opener's guess of the saved file's compression goes
+    // wrong. It counts tags among 2,000 sampled bytes: plane data rich in the
+    // Carmack near tag (0xA7) passes for Carmack-compressed, and an "rlew"
+    // save of data that hardly compresses holds too few RLEW tags and passes
+    // for uncompressed. The opener then expands the planes the wrong way.
     OpenResult again;
     try {
         again = openMap(maptemp, saved.maphead, saved.map);
     } catch (const wolf::FileError&) {
         wolf::SeededRandom random(1);
-        if (compression == Compression::Carmack
-            || detectCompression(wolf::ByteReader(saved.map, "saved"), random) != Compression::Carmack) {
+        if (detectCompression(wolf::ByteReader(saved.map, "saved"), random) == compression) {
             throw;
         }
         return 0;

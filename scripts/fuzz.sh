@@ -51,6 +51,14 @@ size() { stat -c %s "$1"; }
 le16() { byte "$1"; byte $(($1 >> 8)); }
 le32() { le16 $(($1 & 65535)); le16 $(($1 >> 16)); }
 
+# maphead_cut HEAD KEPT: the first KEPT bytes of the MAPHEAD file HEAD, its
+# other level slots empty as its last slot is (0 or all ones).
+maphead_cut() {
+  local head=$1 kept=$2 i
+  head -c "$kept" "$head"
+  for ((i = kept; i + 4 <= $(size "$head"); i += 4)); do tail -c 4 "$head"; done
+}
+
 # cut_table HEAD ENTRY-BYTES DATA LIMIT OUT-HEAD OUT-DATA: a header of offsets
 # (little-endian, ENTRY-BYTES each) into DATA cut after the first entry beyond
 # LIMIT bytes, and DATA cut at that entry's offset, so that it ends the last
@@ -111,7 +119,7 @@ cut_pages() {
 # cost a hundred inputs: a large GAMEMAPS gives its first level (its record
 # ends with its header and "!ID!") with a MAPHEAD of that level alone, a
 # large MAPTEMP the levels within its first 8 KB, a large VGAGRAPH or AUDIOT
-# the chunks within their first 32 or 16 KB with their header entries, and a
+# the chunks within their first 16 KB with their header entries, and a
 # VSWAP a few pages of each kind with its sound table.
 cut_game() {
   local dir=$1 ext=$2 out=$3 kind
@@ -122,8 +130,7 @@ cut_game() {
   if [[ -f $out/MAPHEAD.$ext && -f $out/GAMEMAPS.$ext ]] && (($(size "$out/GAMEMAPS.$ext") > 8192)); then
     local first
     first=$(od -An -tu4 -j2 -N4 "$dir/MAPHEAD.$ext" | tr -d ' ')
-    # The first level's pointer, the others empty.
-    { head -c 6 "$dir/MAPHEAD.$ext"; head -c $(($(size "$dir/MAPHEAD.$ext") - 6)) /dev/zero; } >"$out/MAPHEAD.$ext"
+    maphead_cut "$dir/MAPHEAD.$ext" 6 >"$out/MAPHEAD.$ext"
     head -c $((first + 42)) "$dir/GAMEMAPS.$ext" >"$out/GAMEMAPS.$ext"
     rm -f "$out/MAPTEMP.$ext" # it would not match the cut MAPHEAD
   elif [[ -f $out/MAPHEAD.$ext && -f $out/MAPTEMP.$ext ]] && (($(size "$out/MAPTEMP.$ext") > 8192)); then
@@ -133,13 +140,12 @@ cut_game() {
     pointers=($(od -An -tu4 -v -j2 "$dir/MAPHEAD.$ext"))
     while ((end < ${#pointers[@]} && pointers[end] > 0 && pointers[end] <= 8192)); do end=$((end + 1)); done
     if ((end > 1)); then
-      local kept=$((2 + 4 * (end - 1)))
-      { head -c "$kept" "$dir/MAPHEAD.$ext"; head -c $(($(size "$dir/MAPHEAD.$ext") - kept)) /dev/zero; } >"$out/MAPHEAD.$ext"
+      maphead_cut "$dir/MAPHEAD.$ext" $((2 + 4 * (end - 1))) >"$out/MAPHEAD.$ext"
       head -c "${pointers[end - 1]}" "$dir/MAPTEMP.$ext" >"$out/MAPTEMP.$ext"
     fi
   fi
   [[ -f $out/VGAHEAD.$ext && -f $out/VGAGRAPH.$ext ]] &&
-    cut_table "$dir/VGAHEAD.$ext" 3 "$dir/VGAGRAPH.$ext" 32768 "$out/VGAHEAD.$ext" "$out/VGAGRAPH.$ext"
+    cut_table "$dir/VGAHEAD.$ext" 3 "$dir/VGAGRAPH.$ext" 16384 "$out/VGAHEAD.$ext" "$out/VGAGRAPH.$ext"
   [[ -f $out/AUDIOHED.$ext && -f $out/AUDIOT.$ext ]] &&
     cut_table "$dir/AUDIOHED.$ext" 4 "$dir/AUDIOT.$ext" 16384 "$out/AUDIOHED.$ext" "$out/AUDIOT.$ext"
   [[ -f $out/VSWAP.$ext ]] && cut_pages "$dir/VSWAP.$ext" "$out/VSWAP.$ext"
@@ -181,15 +187,34 @@ seed_game() {
   local cut=$seeds/cut-$tag
   cut_game "$dir" "$ext" "$cut"
   if [[ -f $cut/MAPHEAD.$ext ]]; then
-    local mapsize map compression
-    mapsize=$(size "$cut/MAPHEAD.$ext")
+    # Every input is opened, saved and opened again, level by level: each
+    # level gives seeds of its own, with a MAPHEAD of that level alone and
+    # the map file up to the level's end (a GAMEMAPS level ends with its
+    # header and "!ID!", a MAPTEMP level where the next one starts).
+    local head=$cut/MAPHEAD.$ext map level next compression mapsize pointers
+    mapsize=$(size "$head")
+    pointers=($(od -An -tu4 -v -j2 "$head"))
     for map in GAMEMAPS MAPTEMP; do
+      [[ -f $cut/$map.$ext ]] || continue
       local kind=$([[ $map == MAPTEMP ]] && echo 1 || echo 0)
-      for compression in 0 1 2; do
-        seed fuzz_mapfile "$tag-$map-$compression" "$(byte $((kind + 2 * compression)))$(le16 "$mapsize")" \
-          "$cut/MAPHEAD.$ext" "$cut/$map.$ext"
+      for ((level = 0; level < ${#pointers[@]}; level++)); do
+        local start=${pointers[level]} end
+        end=$(size "$cut/$map.$ext")
+        ((start > 0 && start < end)) || continue # an empty slot
+        if [[ $map == GAMEMAPS ]]; then
+          end=$((start + 42))
+        else
+          for next in "${pointers[@]}"; do ((next > start && next < end)) && end=$next; done
+        fi
+        { head -c 2 "$head"; printf "$(le32 "$start")"; maphead_cut "$head" 6 | tail -c +7; } >"$seeds/map-head"
+        head -c "$end" "$cut/$map.$ext" >"$seeds/map-file"
+        for compression in 0 1 2; do
+          seed fuzz_mapfile "$tag-$map-$level-$compression" "$(byte $((kind + 2 * compression)))$(le16 "$mapsize")" \
+            "$seeds/map-head" "$seeds/map-file"
+        done
       done
     done
+    rm -f "$seeds/map-head" "$seeds/map-file"
   fi
   if [[ -f $cut/VGAHEAD.$ext ]]; then
     local entries=$(($(size "$cut/VGAHEAD.$ext") / 3))
