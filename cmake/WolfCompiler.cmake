@@ -13,7 +13,8 @@ if(WOLF_FUZZ)
   # UBSan stopping at the first fault (so libFuzzer sees it as a crash), and
   # coverage on our own libraries only (Qt and the system stay uninstrumented).
   # Placed after the build type's flags, so they win; assertions stay on.
-  target_compile_options(wolf_flags INTERFACE -O1 -g -UNDEBUG -fno-omit-frame-pointer
-                                              -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  target_compile_options(wolf_flags INTERFACE -O2 -g -UNDEBUG -fno-omit-frame-pointer
+                                              -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                                              -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/coverage-ignore.txt)
   target_link_options(wolf_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()

@@ -42,6 +42,9 @@ NearestColour Palette::nearest(Rgb colour) const
         const auto distance = static_cast<std::uint32_t>(db * db + dr * dr + dg * dg);
         if (distance < best.distance) {
             best = {static_cast<std::uint8_t>(i), distance};
+            if (distance == 0) {
+                break; // no later entry comes nearer than the first exact one
+            }
         }
     }
     return best;

@@ -20,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 6) {
         return 0;
     }
-    const int width = 1 + (data[1] | (data[2] & 0x03) << 8);
-    const int height = 1 + (data[3] | (data[2] & 0x04) << 6);
+    // Sizes up to 64 × 64 take the paths of larger ones at a fraction of the
+    // cost; a bit of byte 2 each reaches the widths and heights the import
+    // refuses or asks about (up to 766 × 511).
+    const int width = 1 + ((data[2] & 0x01) != 0 ? 3 * data[1] : data[1] % 64);
+    const int height = 1 + ((data[2] & 0x04) != 0 ? 2 * data[3] : data[3] % 64);
     const std::span<const std::uint8_t> colours(data + 6, size - 6);
     const wolf::Palette palette = wolf::fuzz::paletteFrom((data[2] & 0x08) != 0, colours);
     const HuffmanTree tree = HuffmanTree::fromBytes(

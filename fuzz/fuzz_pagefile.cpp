@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (int pointer = 0; pointer < file.pointerCount; ++pointer) {
             (void)file.chunk(pointer);
         }
-        for (int sound = 0; sound <= file.lastSoundIndex; ++sound) {
+        // The last sound's index is 0 also when the table holds no entry.
+        for (int sound = 0; sound <= file.lastSoundIndex && static_cast<std::size_t>(sound) < file.sounds.size();
+             ++sound) {
             if (file.soundPointer(sound) >= file.pointerCount) {
                 continue; // the item list passes over a sound whose first page does not exist
             }

@@ -2,6 +2,7 @@
 
 #include "common/prompts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -13,19 +14,19 @@ namespace wolf::fuzz {
 // `maxLines` of them: the readers of our text files see the same lines.
 inline std::vector<std::string> textLines(std::span<const std::uint8_t> data, std::size_t maxLines)
 {
-    std::vector<std::string> lines(1);
-    for (const std::uint8_t byte : data) {
-        if (byte == '\n') {
-            if (!lines.back().empty() && lines.back().back() == '\r') {
-                lines.back().pop_back();
-            }
-            if (lines.size() == maxLines) {
-                break;
-            }
-            lines.emplace_back();
-        } else {
-            lines.back().push_back(static_cast<char>(byte));
+    std::vector<std::string> lines;
+    auto start = data.begin();
+    while (lines.size() < maxLines) {
+        const auto end = std::find(start, data.end(), std::uint8_t{'\n'});
+        auto last = end;
+        if (end != data.end() && last != start && *(last - 1) == '\r') {
+            --last;
         }
+        lines.emplace_back(start, last);
+        if (end == data.end()) {
+            break;
+        }
+        start = end + 1;
     }
     return lines;
 }

@@ -10,11 +10,16 @@
 namespace wolf::fuzz {
 
 // A loaded picture of the given size whose pixels repeat the colours of
-// `colours` (three bytes each; grey when there are none).
-inline RgbImage pictureFrom(int width, int height, std::span<const std::uint8_t> colours)
+// `colours` (three bytes each; grey when there are none). The picture is kept
+// from one input to the next: a large one allocated afresh costs more in
+// page faults than the whole import.
+inline const RgbImage& pictureFrom(int width, int height, std::span<const std::uint8_t> colours)
 {
-    RgbImage picture(width, height);
+    static RgbImage picture;
+    picture.width = width;
+    picture.height = height;
     auto& pixels = picture.pixels;
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const std::size_t count = std::min(colours.size() / 3, pixels.size());
     for (std::size_t i = 0; i < count; ++i) {
         pixels[i] = Rgb{colours[3 * i], colours[3 * i + 1], colours[3 * i + 2]};

@@ -60,6 +60,11 @@ FoundLevels findLevels(const ByteReader& map, Layout layout, const std::optional
     }
 }
 
+std::filesystem::path mapheadPathOf(const std::filesystem::path& mapPath)
+{
+    return resolveCaseInsensitive(folderOf(mapPath), "maphead" + extensionOf(mapPath));
+}
+
 } // namespace
 
 MapFile::MapFile(std::filesystem::path path, std::filesystem::path maphead, Compression source, LevelStore store)
@@ -83,15 +88,21 @@ std::string MapFile::extension() const
 
 OpenResult MapFile::open(const std::filesystem::path& mapPath, OpenHooks& hooks)
 {
-    const Layout layout = layoutOf(mapPath);
-    const std::filesystem::path mapheadPath =
-        resolveCaseInsensitive(folderOf(mapPath), "maphead" + extensionOf(mapPath));
     const Bytes mapBytes = readFile(mapPath);
-    const ByteReader map(mapBytes, mapPath);
+    const std::filesystem::path mapheadPath = mapheadPathOf(mapPath);
     std::optional<Bytes> maphead;
     if (fileExists(mapheadPath)) {
         maphead = readFile(mapheadPath);
     }
+    return open(mapPath, mapBytes, maphead, hooks);
+}
+
+OpenResult MapFile::open(const std::filesystem::path& mapPath, const Bytes& mapBytes,
+                         const std::optional<Bytes>& maphead, OpenHooks& hooks)
+{
+    const Layout layout = layoutOf(mapPath);
+    const std::filesystem::path mapheadPath = mapheadPathOf(mapPath);
+    const ByteReader map(mapBytes, mapPath);
 
     OpenResult result;
     const FoundLevels found = findLevels(map, layout, maphead, hooks);

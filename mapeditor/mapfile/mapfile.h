@@ -46,6 +46,10 @@ class MapFile {
 public:
     // Reads the map file and MAPHEAD (files are never changed by opening).
     static OpenResult open(const std::filesystem::path& mapPath, OpenHooks& hooks);
+    // Opens the bytes of a map file read from `mapPath` and of its MAPHEAD
+    // (none when it is missing), as `open` does with the files.
+    static OpenResult open(const std::filesystem::path& mapPath, const Bytes& mapBytes,
+                           const std::optional<Bytes>& maphead, OpenHooks& hooks);
 
     const std::filesystem::path& path() const { return path_; }
     const std::filesystem::path& mapheadPath() const { return mapheadPath_; }
