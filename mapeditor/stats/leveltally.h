@@ -15,9 +15,6 @@ class LevelTally {
 public:
     static constexpr std::size_t smallValues = 256;
 
-    // Whether all `width` codes of the row are the same (and there are any).
-    static bool uniform(const std::uint16_t* row, int width);
-
     explicit LevelTally(CountTable& table)
         : table_(table)
     {
@@ -68,6 +65,8 @@ public:
 private:
     static constexpr std::size_t partCount = 4;
 
+    // Whether all `width` codes of the row are the same (and there are any).
+    static bool uniform(const std::uint16_t* row, int width);
     std::uint32_t* part(CountTable::Layer layer, std::size_t which)
     {
         return &small_[(static_cast<std::size_t>(layer) * partCount + which) * smallValues];
