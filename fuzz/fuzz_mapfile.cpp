@@ -115,7 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // wrong. It counts tags among 2,000 sampled bytes: plane data rich in the
     // Carmack near tag (0xA7) passes for Carmack-compressed, and an "rlew"
     // save of data that hardly compresses holds too few RLEW tags and passes
-    // for uncompressed. The opener then expands the planes the wrong way.
+    // for uncompressed. The opener then tries the other compressions, but
+    // only levels that come out whole prove one right, and a level damaged
+    // before it was saved does not.
     OpenResult again;
     try {
         again = openMap(maptemp, saved.maphead, saved.map);

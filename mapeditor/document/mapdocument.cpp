@@ -49,6 +49,13 @@ bool MapDocument::reopen(const std::filesystem::path& mapPath, bool keepIgnoreFl
         prompts_.tell(MessageKind::Error, opened.fatalMessage);
         return false;
     }
+    if (!opened.leftOut.empty()) {
+        std::string text = mapPath.string() + ": left out of the level list:";
+        for (const std::string& reason : opened.leftOut) {
+            text += "\n" + reason;
+        }
+        prompts_.tell(MessageKind::Warning, text);
+    }
     // Everything that can fail happens before the document changes.
     auto level = std::make_unique<LevelBuffer>();
     level->ignoreFloors = keepIgnoreFloors && level_.ignoreFloors;

@@ -1,6 +1,6 @@
 #include "levelstore.h"
 
-#include "mapeditor/codecs/rlew.h"
+#include "rlewcells.h"
 
 #include "common/error.h"
 #include "common/files.h"
@@ -25,30 +25,11 @@ void decodePlane(const ByteReader& work, const LevelHeader& header, int plane, L
     }
     const std::size_t start = static_cast<std::size_t>(header.planeOffset[slot]);
     const std::size_t end = std::min(start + header.planeLength[slot], work.size());
-    std::size_t pos = start + (hasL0(layout) ? 4 : 2);
     const std::size_t width = static_cast<std::size_t>(buffer.width());
-    const std::size_t cells = width * static_cast<std::size_t>(buffer.height());
     const auto put = [&](std::size_t i, std::uint16_t code) {
         buffer.setCell(plane, static_cast<int>(i % width), static_cast<int>(i / width), code);
     };
-    std::size_t i = 0;
-    while (i < cells && pos + 2 <= end) {
-        const std::uint16_t word = work.u16(pos);
-        pos += 2;
-        if (word != rlewTag) {
-            put(i++, word);
-            continue;
-        }
-        if (pos + 4 > work.size()) {
-            break;
-        }
-        const std::size_t count = std::min<std::size_t>(work.u16(pos), cells - i);
-        const std::uint16_t value = work.u16(pos + 2);
-        pos += 4;
-        for (std::size_t n = 0; n < count; ++n) {
-            put(i++, value);
-        }
-    }
+    walkRlewCells(work, start + (hasL0(layout) ? 4 : 2), end, width * static_cast<std::size_t>(buffer.height()), put);
 }
 
 } // namespace

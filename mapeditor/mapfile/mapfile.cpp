@@ -1,6 +1,7 @@
 #include "mapfile.h"
 
 #include "mapscan.h"
+#include "workconversion.h"
 
 #include "common/files.h"
 
@@ -26,6 +27,7 @@ struct FoundLevels {
     std::vector<std::size_t> listOffsets; // header offsets in list order
     std::string panelText;
     std::string panelSuffix = ", do not worry";
+    bool fromSearch = true; // false when MAPHEAD lists them
 };
 
 FoundLevels findLevels(const ByteReader& map, Layout layout, const std::optional<Bytes>& maphead, OpenHooks& hooks)
@@ -35,6 +37,7 @@ FoundLevels findLevels(const ByteReader& map, Layout layout, const std::optional
         const MapheadCheck check = checkMaphead(*maphead, map, layout);
         if (check.valid) {
             found.listOffsets.assign(check.levelOffsets.begin(), check.levelOffsets.end());
+            found.fromSearch = false;
             return found;
         }
         found.panelText = check.levelOffsets.empty() ? "No mapheadfile " : "Bad mapheadfile";
@@ -58,6 +61,56 @@ FoundLevels findLevels(const ByteReader& map, Layout layout, const std::optional
         }
         size = *answer;
     }
+}
+
+std::vector<std::string> levelNames(const ByteReader& map, const std::vector<std::size_t>& listOffsets)
+{
+    std::vector<std::string> names;
+    for (const std::size_t offset : listOffsets) {
+        LevelHeader header;
+        const auto bytes = map.slice(offset + LevelHeader::nameOffset, LevelHeader::nameSize);
+        std::copy(bytes.begin(), bytes.end(), header.name.begin());
+        names.push_back(header.nameText());
+    }
+    return names;
+}
+
+// File order is the ascending order of the header offsets, ties in list order.
+std::vector<int> fileOrder(const std::vector<std::size_t>& listOffsets)
+{
+    std::vector<int> byFile(listOffsets.size());
+    std::iota(byFile.begin(), byFile.end(), 0);
+    std::stable_sort(byFile.begin(), byFile.end(), [&](int a, int b) {
+        return listOffsets[static_cast<std::size_t>(a)] < listOffsets[static_cast<std::size_t>(b)];
+    });
+    return byFile;
+}
+
+struct LevelList {
+    std::vector<int> listToFile;
+    std::vector<std::string> names;
+};
+
+// The level list without the levels left out: the list keeps its order and
+// the file positions close up.
+LevelList keptLevels(const std::vector<int>& byFile, const std::vector<std::string>& names,
+                     const std::vector<bool>& kept)
+{
+    std::vector<int> listToFile(byFile.size(), -1);
+    int file = 0;
+    for (std::size_t position = 0; position < byFile.size(); ++position) {
+        if (kept[position]) {
+            listToFile[static_cast<std::size_t>(byFile[position])] = file++;
+        }
+    }
+    LevelList list;
+    for (std::size_t entry = 0; entry < listToFile.size(); ++entry) {
+        if (listToFile[entry] >= 0) {
+            list.listToFile.push_back(listToFile[entry]);
+            list.names.push_back(names[entry]);
+        }
+    }
+    return list;
 }
 
 std::filesystem::path mapheadPathOf(const std::filesystem::path& mapPath)
@@ -113,65 +166,29 @@ OpenResult MapFile::open(const std::filesystem::path& mapPath, const Bytes& mapB
     if (!found.panelText.empty()) {
         result.panelMessage = found.panelText + found.panelSuffix;
     }
-    const std::size_t count = found.listOffsets.size();
-    int mapheadWords = static_cast<int>(2 * count + 1);
+    const std::vector<std::string> names = levelNames(map, found.listOffsets);
+    const std::vector<int> byFile = fileOrder(found.listOffsets);
+    std::vector<SourceLevel> sources;
+    for (const int entry : byFile) {
+        const auto list = static_cast<std::size_t>(entry);
+        sources.push_back({found.listOffsets[list], names[list]});
+    }
+    WorkLevels levels = readLevelsIntoWork(map, layout, sources, detectCompression(map, hooks.random), found.fromSearch,
+                                           hooks.progress);
+    result.leftOut = std::move(levels.leftOut);
+    if (levels.headerOffsets.empty()) {
+        result.fatalMessage = "Fatal error: " + found.panelText;
+        return result;
+    }
+    LevelList list = keptLevels(byFile, names, levels.kept);
+    int mapheadWords = static_cast<int>(2 * list.names.size() + 1);
     if (layout == Layout::Maptemp) {
         mapheadWords = maphead ? static_cast<int>(maphead->size() / 2) : 201;
     }
     mapheadWords = std::max(mapheadWords, 2 * minimumMapheadEntries + 1);
-
-    std::vector<std::string> names;
-    for (const std::size_t offset : found.listOffsets) {
-        LevelHeader header;
-        const auto bytes = map.slice(offset + LevelHeader::nameOffset, LevelHeader::nameSize);
-        std::copy(bytes.begin(), bytes.end(), header.name.begin());
-        names.push_back(header.nameText());
-    }
-
-    // File order is the ascending order of the header offsets, ties in list order.
-    std::vector<int> byFile(count);
-    std::iota(byFile.begin(), byFile.end(), 0);
-    std::stable_sort(byFile.begin(), byFile.end(), [&](int a, int b) {
-        return found.listOffsets[static_cast<std::size_t>(a)] < found.listOffsets[static_cast<std::size_t>(b)];
-    });
-    std::vector<int> listToFile(count);
-    std::vector<std::size_t> fileOffsets(count);
-    for (std::size_t file = 0; file < count; ++file) {
-        listToFile[static_cast<std::size_t>(byFile[file])] = static_cast<int>(file);
-        fileOffsets[file] = found.listOffsets[static_cast<std::size_t>(byFile[file])];
-    }
-
-    const Compression compression = detectCompression(map, hooks.random);
-    Bytes work(LevelStore::signature, LevelStore::signature + 8);
-    if (hooks.progress) {
-        hooks.progress(5);
-    }
-    if (compression == Compression::Rlew && layout == Layout::Maptemp) {
-        work = mapBytes;
-    } else {
-        // The game Carmack-expands every GAMEMAPS plane, so an RLEW-only
-        // GAMEMAPS file is read the same way (its escaped words come back);
-        // it keeps its own first bytes.
-        if (compression == Compression::Rlew) {
-            std::copy_n(mapBytes.begin(), std::min<std::size_t>(8, mapBytes.size()), work.begin());
-        }
-        LevelConversion conversion{layout,
-                                   compression == Compression::None ? PlaneMode::RlewCompressFromFile
-                                                                    : PlaneMode::CarmackExpand,
-                                   {},
-                                   false,
-                                   nullptr};
-        for (std::size_t file = 0; file < count; ++file) {
-            if (hooks.progress) {
-                hooks.progress(static_cast<int>(file / 8));
-            }
-            conversion.name = names[static_cast<std::size_t>(byFile[file])];
-            fileOffsets[file] = convertLevel(map, fileOffsets[file], conversion, work);
-        }
-    }
-    LevelStore store(layout, std::move(work), std::move(fileOffsets), std::move(listToFile), std::move(names),
-                     mapheadWords, mapPath);
-    result.file.reset(new MapFile(mapPath, mapheadPath, compression, std::move(store)));
+    LevelStore store(layout, std::move(levels.work), std::move(levels.headerOffsets), std::move(list.listToFile),
+                     std::move(list.names), mapheadWords, mapPath);
+    result.file.reset(new MapFile(mapPath, mapheadPath, levels.compression, std::move(store)));
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace wolf::maps {
 
@@ -38,6 +39,9 @@ struct OpenResult {
     std::string panelMessage;
     // "Fatal error: " + the panel text, when no level was found (error, OK).
     std::string fatalMessage;
+    // Why levels that a search of the file found were left out: their headers
+    // name planes that cannot be read.
+    std::vector<std::string> leftOut;
 };
 
 // An opened game map file (GAMEMAPS or MAPTEMP with its MAPHEAD): its paths,

@@ -86,6 +86,26 @@ TEST(MapDocument, OpensTheMapAndListsItsLevels)
     EXPECT_TRUE(game.prompts.done());
 }
 
+TEST(MapDocument, OpeningNamesTheFoundHeadersLeftOut)
+{
+    Game game;
+    // No MAPHEAD, and level data holding a false tag whose header names a
+    // plane at a negative offset.
+    std::filesystem::remove(game.folder / "game/MAPHEAD.WL6");
+    Bytes map = readFile(game.mapPath);
+    std::copy_n("!ID!", 4, map.begin() + 3038);
+    std::fill_n(map.begin() + 3000, 4, std::uint8_t{0xFF});
+    writeFileAtomic(game.mapPath, map);
+    MapDocument document(game.workspace(), game.prompts, game.random);
+    game.prompts.expectTell(MessageKind::Warning,
+                            game.mapPath.string()
+                                + ": left out of the level list:\nthe level header found at byte 3000 names planes "
+                                  "that cannot be read (a level header names a plane at the negative offset -1)");
+    ASSERT_TRUE(game.open(document));
+    EXPECT_EQ(document.map().levelCount(), 3);
+    EXPECT_TRUE(game.prompts.done());
+}
+
 TEST(MapDocument, KeepTheChangesStoresTheLevelOrDiscardsItWithItsTitle)
 {
     Game game;

@@ -1,5 +1,6 @@
 #include "mapfixture.h"
 
+#include "mapeditor/mapfile/levelheader.h"
 #include "mapeditor/mapfile/mapfile.h"
 #include "mapeditor/mapfile/mapscan.h"
 
@@ -198,6 +199,55 @@ TEST(MapOpen, AnEmptyPlaneKeepsMapheadTrusted)
     unlike[planeOffset(first, 1) + 2] ^= 0x10;
     folder.write("GAMEMAPS.WL6", unlike);
     EXPECT_EQ(openMap(path).result.panelMessage, "Bad mapheadfile, do not worry");
+}
+
+// The compression is guessed from sampled bytes: plane data rich in 0xA7
+// passes for Carmack-compressed. Read that way the levels do not come out
+// whole, so the opener reads them the way under which they do.
+TEST(MapOpen, TheCompressionGuessMustGiveWholeLevels)
+{
+    test::TempFolder folder;
+    std::vector levels{test::roomsLevel("One", 1), test::roomsLevel("Two", 2, 40, 30)};
+    for (test::FixtureLevel& level : levels) {
+        level.code = [rooms = level.code](int plane, int x, int y) {
+            return plane == 1 && (x + y) % 3 == 0 ? std::uint16_t{0xA7A7} : rooms(plane, x, y);
+        };
+    }
+    const auto fixture = test::uncompressedMap(Layout::Maptemp, levels);
+    const auto path = folder.write("MAPTEMP.WL6", fixture.map);
+    folder.write("MAPHEAD.WL6", fixture.maphead());
+    SeededRandom random(7);
+    ASSERT_EQ(detectCompression(ByteReader(fixture.map, path), random), Compression::Carmack);
+
+    const Opened opened = openMap(path);
+    ASSERT_TRUE(opened.result.file);
+    EXPECT_EQ(opened.result.panelMessage, "");
+    EXPECT_EQ(opened.result.file->sourceCompression(), Compression::None);
+    expectLevelMatches(*opened.result.file, 0, levels[0]);
+    expectLevelMatches(*opened.result.file, 1, levels[1]);
+}
+
+// Without MAPHEAD the levels are found by their "!ID!" tags, and level data
+// may hold one by chance; a header before it that names planes which cannot be
+// read is left out with the reason, and the true levels open.
+TEST(MapOpen, AFalseTagWhoseHeaderCannotBeReadIsLeftOut)
+{
+    test::TempFolder folder;
+    const std::vector levels{test::roomsLevel("One", 1), test::roomsLevel("Two", 2)};
+    Bytes map = test::uncompressedMap(Layout::Gamemaps, levels).map;
+    std::copy_n("!ID!", 4, map.begin() + 3000);
+    std::fill_n(map.begin() + 3000 - LevelHeader::size, 4, std::uint8_t{0xFF});
+    const auto path = folder.write("GAMEMAPS.WL6", map);
+
+    const Opened opened = openMap(path);
+    ASSERT_TRUE(opened.result.file);
+    EXPECT_EQ(opened.result.panelMessage, "No mapheadfile , do not worry");
+    EXPECT_EQ(opened.result.leftOut, (std::vector<std::string>{"the level header found at byte 2962 names planes "
+                                                               "that cannot be read (a level header names a plane "
+                                                               "at the negative offset -1)"}));
+    ASSERT_EQ(opened.result.file->levelCount(), 2);
+    EXPECT_EQ(opened.result.file->store().name(0), "One");
+    expectLevelMatches(*opened.result.file, 1, levels[1]);
 }
 
 TEST(MapOpen, HeaderScanAsksForTheLevelSize)
