@@ -10,12 +10,10 @@ ByteReader::ByteReader(std::span<const std::uint8_t> data, std::filesystem::path
 {
 }
 
-void ByteReader::require(std::size_t pos, std::size_t length) const
+void ByteReader::throwPastEnd(std::size_t pos, std::size_t length) const
 {
-    if (pos > data_.size() || length > data_.size() - pos) {
-        throw FileError(source_, "read of " + std::to_string(length) + " bytes at offset " + std::to_string(pos)
-                                     + " runs past the end of the data (" + std::to_string(data_.size()) + " bytes)");
-    }
+    throw FileError(source_, "read of " + std::to_string(length) + " bytes at offset " + std::to_string(pos)
+                                 + " runs past the end of the data (" + std::to_string(data_.size()) + " bytes)");
 }
 
 std::size_t ByteReader::advance(std::size_t length)
@@ -24,18 +22,6 @@ std::size_t ByteReader::advance(std::size_t length)
     require(pos, length);
     cursor_ += length;
     return pos;
-}
-
-std::uint8_t ByteReader::u8(std::size_t pos) const
-{
-    require(pos, 1);
-    return data_[pos];
-}
-
-std::uint16_t ByteReader::u16(std::size_t pos) const
-{
-    require(pos, 2);
-    return static_cast<std::uint16_t>(data_[pos] | (data_[pos + 1] << 8));
 }
 
 std::int16_t ByteReader::i16(std::size_t pos) const

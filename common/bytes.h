@@ -21,8 +21,16 @@ public:
     std::span<const std::uint8_t> data() const { return data_; }
     const std::filesystem::path& source() const { return source_; }
 
-    std::uint8_t u8(std::size_t pos) const;
-    std::uint16_t u16(std::size_t pos) const;
+    std::uint8_t u8(std::size_t pos) const
+    {
+        require(pos, 1);
+        return data_[pos];
+    }
+    std::uint16_t u16(std::size_t pos) const
+    {
+        require(pos, 2);
+        return static_cast<std::uint16_t>(data_[pos] | (data_[pos + 1] << 8));
+    }
     std::int16_t i16(std::size_t pos) const;
     std::uint32_t u32(std::size_t pos) const;
     std::int32_t i32(std::size_t pos) const;
@@ -36,7 +44,14 @@ public:
     std::uint32_t nextU32() { return u32(advance(4)); }
 
 private:
-    void require(std::size_t pos, std::size_t length) const;
+    // Inline: the codecs read a word at a time.
+    void require(std::size_t pos, std::size_t length) const
+    {
+        if (pos > data_.size() || length > data_.size() - pos) {
+            throwPastEnd(pos, length);
+        }
+    }
+    [[noreturn]] void throwPastEnd(std::size_t pos, std::size_t length) const;
     std::size_t advance(std::size_t length);
 
     std::span<const std::uint8_t> data_;

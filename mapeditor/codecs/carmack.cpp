@@ -10,6 +10,11 @@ namespace wolf::maps {
 
 namespace {
 
+bool isCarmackTag(std::uint8_t high)
+{
+    return high == carmackNearTag || high == carmackFarTag;
+}
+
 // Copies `count` words from byte position `from` of the target to its end,
 // one word at a time, so an overlapping copy repeats what it has just written.
 void copyWords(const ByteReader& source, Bytes& target, std::size_t from, std::size_t count, std::size_t limit)
@@ -17,13 +22,16 @@ void copyWords(const ByteReader& source, Bytes& target, std::size_t from, std::s
     if (target.size() + 2 * count > limit) {
         throw FileError(source.source(), "a plane expands to more than " + std::to_string(maxChunkBytes) + " bytes");
     }
-    for (std::size_t i = 0; i < count; ++i, from += 2) {
-        if (from + 2 > target.size()) {
-            throw FileError(source.source(), "a Carmack pointer reaches beyond the expanded data of a plane (offset "
-                                                 + std::to_string(from) + ")");
-        }
-        target.push_back(target[from]);
-        target.push_back(target[from + 1]);
+    // Word by word from lower addresses up: a copy that overlaps its own
+    // output repeats words, so it may read what it has just written.
+    const std::size_t written = target.size();
+    if (from + 2 > written) {
+        throw FileError(source.source(), "a Carmack pointer reaches beyond the expanded data of a plane (offset "
+                                             + std::to_string(from) + ")");
+    }
+    target.resize(written + 2 * count);
+    for (std::size_t at = written; at < target.size(); ++at, ++from) {
+        target[at] = target[from];
     }
 }
 
@@ -59,7 +67,15 @@ std::size_t carmackExpand(const ByteReader& source, Chunk chunk, Bytes& target)
                 --pos; // the high offset byte was the next code's first byte
             }
         } else {
-            appendWord(target, static_cast<std::uint16_t>(high << 8 | low));
+            // Plain words up to the next pointer are copied as they stand.
+            std::size_t plainEnd = pos;
+            while (plainEnd + 1 < chunk.end() && plainEnd + 1 < source.size()
+                   && !isCarmackTag(source.u8(plainEnd + 1))) {
+                plainEnd += 2;
+            }
+            const auto plain = source.slice(pos - 2, plainEnd - pos + 2);
+            target.insert(target.end(), plain.begin(), plain.end());
+            pos = plainEnd;
         }
     }
     return target.size();
@@ -68,7 +84,7 @@ std::size_t carmackExpand(const ByteReader& source, Chunk chunk, Bytes& target)
 void appendCarmackLiteral(Bytes& target, std::uint16_t word)
 {
     const auto high = static_cast<std::uint8_t>(word >> 8);
-    if (high == carmackNearTag || high == carmackFarTag) {
+    if (isCarmackTag(high)) {
         target.push_back(0);
         target.push_back(high);
         target.push_back(static_cast<std::uint8_t>(word));
@@ -85,8 +101,20 @@ std::size_t appendForCarmackPass(const Bytes& plain, Bytes& target)
     }
     // The game reads L0 itself as a plain word, before it expands the rest.
     appendWord(target, static_cast<std::uint16_t>(plain.size() - 2));
-    for (std::size_t pos = 2; pos + 1 < plain.size(); pos += 2) {
-        appendCarmackLiteral(target, wordAt(plain, pos));
+    std::size_t pos = 2;
+    while (pos + 1 < plain.size()) {
+        // Words whose high byte is no tag are copied as they stand.
+        std::size_t plainEnd = pos;
+        while (plainEnd + 1 < plain.size() && !isCarmackTag(plain[plainEnd + 1])) {
+            plainEnd += 2;
+        }
+        target.insert(target.end(), plain.begin() + static_cast<std::ptrdiff_t>(pos),
+                      plain.begin() + static_cast<std::ptrdiff_t>(plainEnd));
+        if (plainEnd + 1 < plain.size()) {
+            appendCarmackLiteral(target, wordAt(plain, plainEnd));
+            plainEnd += 2;
+        }
+        pos = plainEnd;
     }
     return target.size();
 }

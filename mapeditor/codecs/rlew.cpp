@@ -11,8 +11,10 @@ namespace {
 
 void appendRun(Bytes& target, std::size_t count, std::uint16_t value)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        appendWord(target, value);
+    const std::size_t start = target.size();
+    target.resize(start + 2 * count);
+    for (std::size_t at = start; at < target.size(); at += 2) {
+        putWord(target, at, value);
     }
 }
 
@@ -57,22 +59,29 @@ std::size_t rlewExpand(const ByteReader& source, Chunk chunk, std::size_t maxWor
     std::size_t wordsLeft = maxWords;
     std::size_t pos = chunk.start;
     while (pos < chunk.end() && wordsLeft > 0) {
-        const std::uint16_t word = source.u16(pos);
-        pos += 2;
-        if (word == rlewTag) {
-            const std::size_t count = std::min<std::size_t>(source.u16(pos), wordsLeft);
-            const std::uint16_t value = source.u16(pos + 2);
-            pos += 4;
+        if (source.u16(pos) == rlewTag) {
+            const std::size_t count = std::min<std::size_t>(source.u16(pos + 2), wordsLeft);
+            const std::uint16_t value = source.u16(pos + 4);
+            pos += 6;
             if (target.size() + 2 * count > limit) {
                 throw FileError(source.source(),
                                 "a plane expands to more than " + std::to_string(maxChunkBytes) + " bytes");
             }
             appendRun(target, count, value);
             wordsLeft -= count;
-        } else {
-            appendWord(target, word);
-            --wordsLeft;
+            continue;
         }
+        // Plain words up to the next tag are copied as they stand.
+        std::size_t plainEnd = pos + 2;
+        std::size_t words = 1;
+        while (plainEnd < chunk.end() && words < wordsLeft && source.u16(plainEnd) != rlewTag) {
+            plainEnd += 2;
+            ++words;
+        }
+        const auto plain = source.slice(pos, plainEnd - pos);
+        target.insert(target.end(), plain.begin(), plain.end());
+        pos = plainEnd;
+        wordsLeft -= words;
     }
     return target.size();
 }
@@ -95,15 +104,16 @@ std::size_t rlewExpandForGame(const ByteReader& source, Chunk chunk, std::size_t
     const std::size_t words = expanded.size() / 2;
     std::size_t i = 0;
     while (i < words) {
-        const std::uint16_t value = wordAt(expanded, 2 * i);
+        const bool tag = wordAt(expanded, 2 * i) == rlewTag;
         std::size_t next = i + 1;
-        while (value == rlewTag && next < words && wordAt(expanded, 2 * next) == rlewTag) {
+        while (next < words && (wordAt(expanded, 2 * next) == rlewTag) == tag) {
             ++next;
         }
-        if (value == rlewTag) {
-            appendTriples(target, next - i, value);
+        if (tag) {
+            appendTriples(target, next - i, rlewTag);
         } else {
-            appendWord(target, value);
+            target.insert(target.end(), expanded.begin() + static_cast<std::ptrdiff_t>(2 * i),
+                          expanded.begin() + static_cast<std::ptrdiff_t>(2 * next));
         }
         i = next;
     }

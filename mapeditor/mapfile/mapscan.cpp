@@ -87,9 +87,15 @@ std::vector<std::size_t> scanIdTags(const ByteReader& map, Layout layout)
     const auto bytes = map.data();
     const std::size_t end = bytes.size() > 4 ? bytes.size() - (layout == Layout::Gamemaps ? 3 : 4) : 0;
     std::size_t previous = 0;
-    for (std::size_t p = 0; p < end && headers.size() < maxLevels; ++p) {
-        if (!std::equal(idTag.begin(), idTag.end(), bytes.begin() + static_cast<std::ptrdiff_t>(p))
-            || p <= previous + 4) {
+    auto at = bytes.begin();
+    while (headers.size() < maxLevels) {
+        at = std::search(at, bytes.end(), idTag.begin(), idTag.end());
+        const auto p = static_cast<std::size_t>(at - bytes.begin());
+        if (p >= end) {
+            break;
+        }
+        ++at;
+        if (p <= previous + 4) {
             continue;
         }
         previous = p;

@@ -104,6 +104,25 @@ TEST(Rlew, ExpandSpellsOutTriplesAndSkipsEmptyOnes)
     EXPECT_THROW(run(rlewExpand, truncated), FileError);
 }
 
+// The expanders copy the plain words between tags in one go; where such a
+// stretch stops matters: at a tag, at the word limit, at the chunk's end.
+TEST(Rlew, PlainWordsStopAtTagsLimitsAndTheChunksEnd)
+{
+    const Bytes plain = wordsToBytes({1, 2, 3, 4, 5});
+    Bytes limited;
+    rlewExpand(ByteReader(plain, "f"), Chunk{0, plain.size()}, 3, limited);
+    EXPECT_EQ(limited, wordsToBytes({1, 2, 3}));
+    Bytes oddChunk;
+    rlewExpand(ByteReader(plain, "f"), Chunk{2, 5}, oddChunk);
+    EXPECT_EQ(oddChunk, wordsToBytes({2, 3, 4}));
+
+    // For the game: L0 kept, L1 the plane's size, tag words kept as runs.
+    const Bytes stored = wordsToBytes({30, 99, 5, 0xABCD, 2, 0xABCD, 6, 9, 0xABCD, 3, 7});
+    Bytes forGame;
+    rlewExpandForGame(ByteReader(stored, "f"), Chunk{0, stored.size()}, 2, 6, forGame);
+    EXPECT_EQ(forGame, wordsToBytes({30, 12, 5, 0xABCD, 2, 0xABCD, 6, 9, 7}));
+}
+
 TEST(Rlew, ResizingKeepsTheOldCellsAndAddsZeros)
 {
     Grid grid(64, 64, 0);
@@ -144,6 +163,17 @@ TEST(Carmack, TagBytesSurviveAsEscapedLiterals)
     const Bytes packed = carmackCompressWords(words);
     EXPECT_EQ(packed, (Bytes{4, 0, 0, 0xA7, 0x12, 0, 0xA8, 0xFF, 0xA7, 0, 0xA8, 0x12}));
     EXPECT_EQ(bytesToWords(run(carmackExpand, packed)), words);
+}
+
+TEST(Carmack, TheGamesPassOverAPlainPlaneEscapesOnlyTagWords)
+{
+    // L0 (rewritten), then the words the game's Carmack pass gives back.
+    const std::vector<std::uint16_t> words{0, 0x0102, 0xA712, 0x0304, 0x0506, 0xA8FF, 0x0708};
+    Bytes escaped;
+    appendForCarmackPass(wordsToBytes(words), escaped);
+    EXPECT_EQ(escaped, (Bytes{12, 0, 2, 1, 0, 0xA7, 0x12, 4, 3, 6, 5, 0, 0xA8, 0xFF, 8, 7}));
+    EXPECT_EQ(bytesToWords(run(carmackExpand, Bytes(escaped.begin() + 2, escaped.end()))),
+              std::vector<std::uint16_t>(words.begin() + 1, words.end()));
 }
 
 TEST(Carmack, ExpandReadsTheOddCodesAsTheGameDoes)
