@@ -53,6 +53,18 @@ Bytes withTrueSizeWord(const ByteReader& source, Chunk chunk, const LevelHeader&
     return plane;
 }
 
+std::uint16_t planeLength(const ByteReader& source, std::size_t length)
+{
+    if (length > 0xFFFF) {
+        throw FileError(source.source(), "a plane would take " + std::to_string(length)
+                                             + " bytes, more than a level header can record (65535); "
+                                               "save it with a compression");
+    }
+    return static_cast<std::uint16_t>(length);
+}
+
+} // namespace
+
 std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, int plane,
                          const LevelConversion& conversion, Bytes& target)
 {
@@ -97,18 +109,6 @@ std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, in
     }
     return target.size();
 }
-
-std::uint16_t planeLength(const ByteReader& source, std::size_t length)
-{
-    if (length > 0xFFFF) {
-        throw FileError(source.source(), "a plane would take " + std::to_string(length)
-                                             + " bytes, more than a level header can record (65535); "
-                                               "save it with a compression");
-    }
-    return static_cast<std::uint16_t>(length);
-}
-
-} // namespace
 
 std::size_t convertLevel(const ByteReader& source, std::size_t headerOffset, const LevelConversion& conversion,
                          Bytes& target)

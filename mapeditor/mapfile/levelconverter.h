@@ -1,6 +1,7 @@
 #pragma once
 
 #include "levelbuffer.h"
+#include "levelheader.h"
 #include "mapkinds.h"
 
 #include "common/bytes.h"
@@ -40,6 +41,12 @@ struct LevelConversion {
     bool ignoreFloors = false; // the third plane becomes a uniform plane of 0
     const BufferPlanes* fromBuffer = nullptr;
 };
+
+// Appends plane `plane` of the level whose header (read from `source`) is
+// `header` to `target`, as convertLevel does before it sets the GAMEMAPS
+// length word L0. Returns the target's end.
+std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, int plane,
+                         const LevelConversion& conversion, Bytes& target);
 
 // Reads the level record whose header lies at `headerOffset` of `source` and
 // appends it to `target` in the record layout, with new plane offsets and

@@ -6,6 +6,8 @@
 #include "levelstore.h"
 #include "rlewcells.h"
 
+#include "mapeditor/codecs/words.h"
+
 #include "common/error.h"
 
 #include <algorithm>
@@ -15,36 +17,40 @@ namespace wolf::maps {
 
 namespace {
 
-bool planeIsWhole(const ByteReader& work, const LevelHeader& header, std::size_t plane, Layout layout)
+bool sidesFit(const LevelHeader& header)
 {
-    const std::size_t length = header.planeLength[plane];
-    if (length == 0) {
-        return true; // stored empty: it declares no size
+    const auto fits = [](int side) { return side >= 1 && side <= LevelBuffer::maxSide; };
+    return fits(header.width) && fits(header.height);
+}
+
+// A plane of the work form is whole when it declares the level's size and its
+// runs fill that size exactly, ending where the plane ends. A plane stored
+// empty declares nothing.
+bool planeIsWhole(const ByteReader& work, Chunk plane, const LevelHeader& header, Layout layout)
+{
+    if (plane.length == 0) {
+        return true;
     }
-    if (header.planeOffset[plane] < 0) {
-        return false;
-    }
-    const auto start = static_cast<std::size_t>(header.planeOffset[plane]);
-    const std::size_t end = start + length;
-    const std::size_t sizeWord = start + (hasL0(layout) ? 2 : 0);
-    if (end > work.size() || sizeWord + 2 > end
+    const std::size_t sizeWord = plane.start + (hasL0(layout) ? 2 : 0);
+    if (plane.end() > work.size() || sizeWord + 2 > plane.end()
         || work.u16(sizeWord) != expandedPlaneWord(header.width, header.height)) {
         return false;
     }
     const std::size_t cells = std::size_t{header.width} * header.height;
-    const RlewWalk walk = walkRlewCells(work, sizeWord + 2, end, cells, [](std::size_t, std::uint16_t) {});
-    return walk.cells == cells && walk.pos == end && !walk.runCut;
+    const RlewWalk walk = walkRlewCells(work, sizeWord + 2, plane.end(), cells, [](std::size_t, std::uint16_t) {});
+    return walk.cells == cells && walk.pos == plane.end() && !walk.runCut;
 }
 
 bool levelIsWhole(const ByteReader& work, std::size_t headerOffset, Layout layout)
 {
     const LevelHeader header = LevelHeader::read(work, headerOffset);
-    const auto sideFits = [](int side) { return side >= 1 && side <= LevelBuffer::maxSide; };
-    if (!sideFits(header.width) || !sideFits(header.height)) {
+    if (!sidesFit(header)) {
         return false;
     }
     for (std::size_t plane = 0; plane < static_cast<std::size_t>(header.planeCount()); ++plane) {
-        if (!planeIsWhole(work, header, plane, layout)) {
+        if (header.planeOffset[plane] < 0
+            || !planeIsWhole(work, {static_cast<std::size_t>(header.planeOffset[plane]), header.planeLength[plane]},
+                             header, layout)) {
             return false;
         }
     }
@@ -93,10 +99,8 @@ void readCopied(const Reading& reading, Attempt& attempt)
     }
 }
 
-// Reads every level with `compression`; with `untilBroken` it stops at the
-// first level that is not whole, as the attempt has failed by then.
-Attempt readWith(const Reading& reading, Compression compression, bool untilBroken,
-                 const std::function<void(int)>& progress)
+// Reads every level with `compression`.
+Attempt readWith(const Reading& reading, Compression compression, const std::function<void(int)>& progress)
 {
     Attempt attempt;
     WorkLevels& out = attempt.levels;
@@ -138,14 +142,53 @@ Attempt readWith(const Reading& reading, Compression compression, bool untilBrok
                                   + " names planes that cannot be read (" + error.reason() + ")");
             continue;
         }
-        if (!levelIsWhole(ByteReader(out.work, reading.map.source()), out.headerOffsets.back(), reading.layout)) {
-            attempt.whole = false;
-            if (untilBroken) {
-                return attempt;
-            }
-        }
+        attempt.whole =
+            attempt.whole
+            && levelIsWhole(ByteReader(out.work, reading.map.source()), out.headerOffsets.back(), reading.layout);
     }
     return attempt;
+}
+
+enum class PlaneCheck { Whole, Broken, Unreadable };
+
+// A plane read with `conversion` on its own, as convertLevel would write it.
+PlaneCheck checkPlane(const Reading& reading, const LevelHeader& header, int plane, const LevelConversion& conversion,
+                      Bytes& scratch)
+{
+    scratch.clear();
+    try {
+        convertPlane(reading.map, header, plane, conversion, scratch);
+    } catch (const FileError&) {
+        return PlaneCheck::Unreadable;
+    }
+    if (scratch.size() > maxChunkBytes) {
+        return PlaneCheck::Unreadable; // its length does not fit a level header
+    }
+    const bool whole =
+        planeIsWhole(ByteReader(scratch, reading.map.source()), {0, scratch.size()}, header, reading.layout);
+    return whole ? PlaneCheck::Whole : PlaneCheck::Broken;
+}
+
+// Whether every level could come out whole with `compression`, found a plane
+// at a time: a reading that does not fit breaks on the first plane it reads,
+// so most are turned down long before a whole level has been converted.
+bool couldBeWhole(const Reading& reading, Compression compression)
+{
+    const LevelConversion conversion{reading.layout, readingOf(compression, reading.layout), {}, false, nullptr};
+    Bytes scratch;
+    bool anyKept = false;
+    for (const SourceLevel& level : reading.levels) {
+        const LevelHeader header = LevelHeader::read(reading.map, level.headerOffset);
+        PlaneCheck check = sidesFit(header) ? PlaneCheck::Whole : PlaneCheck::Broken;
+        for (int plane = 0; plane < header.planeCount() && check == PlaneCheck::Whole; ++plane) {
+            check = checkPlane(reading, header, plane, conversion, scratch);
+        }
+        if (check == PlaneCheck::Broken || (check == PlaneCheck::Unreadable && !reading.fromSearch)) {
+            return false;
+        }
+        anyKept = anyKept || check == PlaneCheck::Whole;
+    }
+    return anyKept;
 }
 
 } // namespace
@@ -154,7 +197,7 @@ WorkLevels readLevelsIntoWork(const ByteReader& map, Layout layout, const std::v
                               Compression guess, bool fromSearch, const std::function<void(int)>& progress)
 {
     const Reading reading{map, layout, levels, fromSearch};
-    Attempt guessed = readWith(reading, guess, false, progress);
+    Attempt guessed = readWith(reading, guess, progress);
     if (allWhole(guessed)) {
         return std::move(guessed.levels);
     }
@@ -165,7 +208,10 @@ WorkLevels readLevelsIntoWork(const ByteReader& map, Layout layout, const std::v
             continue;
         }
         tried.push_back(mode);
-        Attempt attempt = readWith(reading, other, true, {});
+        if (!couldBeWhole(reading, other)) {
+            continue;
+        }
+        Attempt attempt = readWith(reading, other, {});
         if (allWhole(attempt)) {
             return std::move(attempt.levels);
         }
