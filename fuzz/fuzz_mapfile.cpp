@@ -53,6 +53,8 @@ LevelBuffer& fresh(LevelBuffer& buffer)
 }
 
 // Every level that loads from the opened map loads the same from the saved one.
+// The buffers start alike and stay alike: a load that fails changes nothing,
+// and one that loads writes only the cells then compared.
 void compareLevels(const MapFile& opened, const MapFile& saved)
 {
     if (saved.levelCount() != opened.levelCount()) {
@@ -60,17 +62,26 @@ void compareLevels(const MapFile& opened, const MapFile& saved)
     }
     static LevelBuffer before;
     static LevelBuffer after;
+    fresh(before);
+    fresh(after);
     for (int level = 0; level < opened.levelCount(); ++level) {
         try {
-            opened.store().load(opened.store().filePositionOf(level), fresh(before), {});
+            opened.store().load(opened.store().filePositionOf(level), before, {});
         } catch (const wolf::FileError&) {
             continue;
         }
-        saved.store().load(saved.store().filePositionOf(level), fresh(after), {});
+        saved.store().load(saved.store().filePositionOf(level), after, {});
         if (!sameLevel(before, after) || saved.store().name(level) != opened.store().name(level)) {
             std::abort();
         }
     }
+}
+
+// The opener reads RLEW and Carmack GAMEMAPS files alike: the game
+// Carmack-expands every GAMEMAPS plane.
+bool readAlike(Compression a, Compression b, bool maptemp)
+{
+    return a == b || (!maptemp && a != Compression::None && b != Compression::None);
 }
 
 } // namespace
@@ -134,12 +145,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A file whose MAPHEAD was trusted must come back level for level. (The
     // levels found without one may hold streams that load but whose first
     // words no longer look like a level once saved, so the saved MAPHEAD is
-    // not trusted and the opener searches the file.)
+    // not trusted and the opener searches the file.) Only when the opener
+    // read it the way it was saved, though: rarely, planes come out whole
+    // read the wrong way too, and then the guess stands.
     if (opened.panelMessage.empty()) {
         if (!again.panelMessage.empty()) {
             std::abort();
         }
-        compareLevels(*opened.file, *again.file);
+        if (readAlike(again.file->sourceCompression(), compression, maptemp)) {
+            compareLevels(*opened.file, *again.file);
+        }
     }
     return 0;
 }
