@@ -23,6 +23,19 @@ void LevelBuffer::clear()
     std::memset(cells_.data(), 0, cells_.size() * sizeof(std::uint16_t));
 }
 
+void LevelBuffer::fillCells(int plane, std::size_t first, std::size_t count, std::uint16_t code)
+{
+    const auto width = static_cast<std::size_t>(width_);
+    while (count > 0) {
+        const std::size_t x = first % width;
+        const std::size_t part = std::min(count, width - x);
+        const int row = plane * height_ + static_cast<int>(first / width);
+        std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(index(static_cast<int>(x), row)), part, code);
+        first += part;
+        count -= part;
+    }
+}
+
 bool LevelBuffer::planesEqual(int a, int b) const
 {
     for (int y = 0; y < height_; ++y) {

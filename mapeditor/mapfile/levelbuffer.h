@@ -30,6 +30,9 @@ public:
     // Plane p's cell at (x, y) of the current size.
     std::uint16_t cell(int plane, int x, int y) const { return at(x, plane * height_ + y); }
     void setCell(int plane, int x, int y, std::uint16_t code) { set(x, plane * height_ + y, code); }
+    // Sets `count` cells of plane p from cell `first` on, counted row by row
+    // at the current size.
+    void fillCells(int plane, std::size_t first, std::size_t count, std::uint16_t code);
     // Plane p's row y: width() codes from x = 0.
     const std::uint16_t* row(int plane, int y) const { return &cells_[index(0, plane * height_ + y)]; }
 

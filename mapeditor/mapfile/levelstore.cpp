@@ -25,11 +25,11 @@ void decodePlane(const ByteReader& work, const LevelHeader& header, int plane, L
     }
     const std::size_t start = static_cast<std::size_t>(header.planeOffset[slot]);
     const std::size_t end = std::min(start + header.planeLength[slot], work.size());
-    const std::size_t width = static_cast<std::size_t>(buffer.width());
-    const auto put = [&](std::size_t i, std::uint16_t code) {
-        buffer.setCell(plane, static_cast<int>(i % width), static_cast<int>(i / width), code);
+    const auto put = [&](std::size_t first, std::size_t count, std::uint16_t code) {
+        buffer.fillCells(plane, first, count, code);
     };
-    walkRlewCells(work, start + (hasL0(layout) ? 4 : 2), end, width * static_cast<std::size_t>(buffer.height()), put);
+    const auto cells = static_cast<std::size_t>(buffer.width()) * static_cast<std::size_t>(buffer.height());
+    walkRlewCells(work, start + (hasL0(layout) ? 4 : 2), end, cells, put);
 }
 
 } // namespace

@@ -17,8 +17,9 @@ struct RlewWalk {
 };
 
 // Walks the RLEW stream from `pos` to `end` of `work` and hands the first
-// `cells` cells to put(cell, code). It stops at the last cell, at the end of
-// the stream, or at a run triple that would read past the end of the work.
+// `cells` cells out as runs: put(first cell, count, code). It stops at the
+// last cell, at the end of the stream, or at a run triple that would read
+// past the end of the work.
 template <typename Put>
 RlewWalk walkRlewCells(const ByteReader& work, std::size_t pos, std::size_t end, std::size_t cells, Put put)
 {
@@ -27,7 +28,7 @@ RlewWalk walkRlewCells(const ByteReader& work, std::size_t pos, std::size_t end,
         const std::uint16_t word = work.u16(walk.pos);
         walk.pos += 2;
         if (word != rlewTag) {
-            put(walk.cells++, word);
+            put(walk.cells++, std::size_t{1}, word);
             continue;
         }
         if (walk.pos + 4 > work.size()) {
@@ -38,8 +39,9 @@ RlewWalk walkRlewCells(const ByteReader& work, std::size_t pos, std::size_t end,
         walk.pos += 4;
         walk.runCut = run > cells - walk.cells;
         const std::size_t count = std::min(run, cells - walk.cells);
-        for (std::size_t n = 0; n < count; ++n) {
-            put(walk.cells++, value);
+        if (count > 0) {
+            put(walk.cells, count, value);
+            walk.cells += count;
         }
     }
     return walk;

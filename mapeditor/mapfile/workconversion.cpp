@@ -37,7 +37,8 @@ bool planeIsWhole(const ByteReader& work, Chunk plane, const LevelHeader& header
         return false;
     }
     const std::size_t cells = std::size_t{header.width} * header.height;
-    const RlewWalk walk = walkRlewCells(work, sizeWord + 2, plane.end(), cells, [](std::size_t, std::uint16_t) {});
+    const RlewWalk walk =
+        walkRlewCells(work, sizeWord + 2, plane.end(), cells, [](std::size_t, std::size_t, std::uint16_t) {});
     return walk.cells == cells && walk.pos == plane.end() && !walk.runCut;
 }
 
