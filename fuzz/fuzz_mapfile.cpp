@@ -4,6 +4,7 @@
 
 #include "common/error.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -26,11 +27,9 @@ bool sameLevel(const LevelBuffer& a, const LevelBuffer& b)
         return false;
     }
     for (int plane = 0; plane < a.planes(); ++plane) {
-        for (int x = 0; x < a.width(); ++x) {
-            for (int y = 0; y < a.height(); ++y) {
-                if (a.cell(plane, x, y) != b.cell(plane, x, y)) {
-                    return false;
-                }
+        for (int y = 0; y < a.height(); ++y) {
+            if (!std::equal(a.row(plane, y), a.row(plane, y) + a.width(), b.row(plane, y))) {
+                return false;
             }
         }
     }

@@ -297,10 +297,18 @@ for target in "${targets[@]}"; do
   dirs=("$corpus/$target" "$seeds/$target")
   [[ -d fuzz/corpus/$target ]] && dirs+=("fuzz/corpus/$target")
   log=$logs/$target.log
+  # A map file input costs a level's work for every level it holds, so its
+  # inputs grow no larger than its largest seed (a level or two), whatever
+  # the committed inputs measure; longer ones are read cut to that size, and
+  # the tests hold the faults they found.
+  options=()
+  if [[ $target == fuzz_mapfile ]]; then
+    options=(-max_len="$(find "$seeds/$target" -type f -printf '%s\n' | sort -n | tail -1)")
+  fi
   status=0
   children_cpu >"$logs/cpu-before"
   "$bin/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$crashes/$target-" "${dirs[@]}" >"$log" 2>&1 || status=$?
+    "${options[@]}" -artifact_prefix="$crashes/$target-" "${dirs[@]}" >"$log" 2>&1 || status=$?
   children_cpu >"$logs/cpu-after"
   cpu=$(awk -v a="$(cat "$logs/cpu-before")" -v b="$(cat "$logs/cpu-after")" 'BEGIN { printf "%.1f", b - a }')
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
