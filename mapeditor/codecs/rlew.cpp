@@ -136,29 +136,36 @@ std::size_t rlewCompressGrid(const PlaneGrid& plane, int newWidth, int newHeight
         appendWord(target, 0);
     }
     appendWord(target, expandedPlaneWord(newWidth, newHeight));
-    const auto cell = [&](std::size_t i) -> std::uint16_t {
-        const std::size_t x = i % static_cast<std::size_t>(newWidth);
-        const std::size_t y = i / static_cast<std::size_t>(newWidth);
-        if (x >= static_cast<std::size_t>(plane.width) || y >= static_cast<std::size_t>(plane.height)) {
-            return 0;
+    // The cells in row order at the new size, without a division per cell.
+    const auto oldWidth = static_cast<std::size_t>(plane.width);
+    const auto oldHeight = static_cast<std::size_t>(plane.height);
+    const auto width = static_cast<std::size_t>(newWidth);
+    std::size_t x = 0;
+    std::size_t y = 0;
+    const auto next = [&]() -> std::uint16_t {
+        const std::uint16_t value = x < oldWidth && y < oldHeight ? plane.rows[y * plane.stride + x] : 0;
+        if (++x == width) {
+            x = 0;
+            ++y;
         }
-        return plane.rows[y * plane.stride + x];
+        return value;
     };
-    const std::size_t cells = static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight);
+    const std::size_t cells = width * static_cast<std::size_t>(newHeight);
     std::size_t i = 0;
+    std::uint16_t value = cells > 0 ? next() : 0;
     while (i < cells) {
-        const std::uint16_t value = cell(i);
-        std::size_t next = i + 1;
-        while (next < cells && cell(next) == value) {
-            ++next;
+        std::size_t run = 1;
+        std::uint16_t following = 0;
+        while (i + run < cells && (following = next()) == value) {
+            ++run;
         }
-        const std::size_t run = next - i;
         if (run >= 4 || value == rlewTag) {
             appendTriples(target, run, value);
         } else {
             appendRun(target, run, value);
         }
-        i = next;
+        i += run;
+        value = following;
     }
     return target.size();
 }
