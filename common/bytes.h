@@ -36,6 +36,13 @@ public:
     std::int32_t i32(std::size_t pos) const;
     std::span<const std::uint8_t> slice(std::size_t pos, std::size_t length) const;
 
+    // Whether LENGTH bytes at POS lie within the data: for callers that meet
+    // reads past the end often, as a check, where a throw costs too much.
+    bool holds(std::size_t pos, std::size_t length) const
+    {
+        return pos <= data_.size() && length <= data_.size() - pos;
+    }
+
     // Sequential reading from a cursor.
     std::size_t tell() const { return cursor_; }
     void seek(std::size_t pos) { cursor_ = pos; }
@@ -47,7 +54,7 @@ private:
     // Inline: the codecs read a word at a time.
     void require(std::size_t pos, std::size_t length) const
     {
-        if (pos > data_.size() || length > data_.size() - pos) {
+        if (!holds(pos, length)) {
             throwPastEnd(pos, length);
         }
     }

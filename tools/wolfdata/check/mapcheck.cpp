@@ -4,8 +4,6 @@
 
 #include "mapeditor/mapfile/levelheader.h"
 
-#include "common/error.h"
-
 #include <array>
 
 namespace wolf::check {
@@ -60,13 +58,13 @@ void checkLevel(const MapSource& map, std::size_t slot, std::int32_t offset, Fin
 {
     const std::string& name = map.file.name;
     const std::string level = "level " + text(static_cast<std::int64_t>(slot) + 1);
-    maps::LevelHeader header;
-    try {
-        header = maps::LevelHeader::read(map.reader, static_cast<std::size_t>(offset));
-    } catch (const FileError&) {
+    // Slots and planes past the end are checked, not caught: most of a
+    // damaged MAPHEAD's slots point nowhere.
+    if (!map.reader.holds(static_cast<std::size_t>(offset), maps::LevelHeader::size)) {
         findings.error(name, level, "its header at offset " + text(offset) + " lies past the end of the file");
         return;
     }
+    const maps::LevelHeader header = maps::LevelHeader::read(map.reader, static_cast<std::size_t>(offset));
     if (header.width != gameSide || header.height != gameSide) {
         findings.error(name, level,
                        "is " + text(header.width) + " x " + text(header.height)
@@ -87,14 +85,13 @@ void checkLevel(const MapSource& map, std::size_t slot, std::int32_t offset, Fin
             }
             continue;
         }
-        std::span<const std::uint8_t> stored;
-        try {
-            stored = map.reader.slice(static_cast<std::size_t>(header.planeOffset[p]), header.planeLength[p]);
-        } catch (const FileError&) {
+        const auto planeOffset = static_cast<std::size_t>(header.planeOffset[p]);
+        if (!map.reader.holds(planeOffset, header.planeLength[p])) {
             findings.error(name, plane, "lies past the end of the file");
             decoded = false;
             continue;
         }
+        const std::span<const std::uint8_t> stored = map.reader.slice(planeOffset, header.planeLength[p]);
         const std::size_t words = static_cast<std::size_t>(gameSide) * gameSide;
         PlaneExpansion expansion = map.maptemp ? expandMaptempPlane(stored, map.rlewTag, words)
                                                : expandGamemapsPlane(stored, map.rlewTag, words);

@@ -173,6 +173,19 @@ TEST(MapCheck, TruncatedFilesAreFindings)
     EXPECT_EQ(joinedLines(findings.all()),
               "ERROR GAMEMAPS.wl6, level 1: its header at offset 24596 lies past the end of the file [dos, sdl]\n");
 
+    // Planes past the end, and before the start: offsets far out and negative.
+    GameSet farPlanes = MapFixture().set();
+    auto& farMap = farPlanes.files[static_cast<std::size_t>(GameFileKind::Gamemaps)]->data;
+    ByteWriter offsets(farMap);
+    offsets.putU32(24596, static_cast<std::uint32_t>(farMap.size()));
+    offsets.putU32(24596 + 4, 0xFFFFFFFF);
+    farMap = offsets.take();
+    Findings planes;
+    checkMaps(farPlanes, planes);
+    EXPECT_EQ(joinedLines(planes.all()),
+              "ERROR GAMEMAPS.wl6, level 1, plane 0: lies past the end of the file [dos, sdl]\n"
+              "ERROR GAMEMAPS.wl6, level 1, plane 1: lies past the end of the file [dos, sdl]\n");
+
     set.files[static_cast<std::size_t>(GameFileKind::Maphead)]->data = {0xCD};
     Findings shortHead;
     checkMaps(set, shortHead);
