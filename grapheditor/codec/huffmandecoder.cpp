@@ -17,8 +17,11 @@ namespace {
 } // namespace
 
 HuffmanDecoder::HuffmanDecoder(const HuffmanTree& tree)
-    : steps_(HuffmanTree::maxNodes * 256)
+    : rows_(HuffmanTree::maxNodes)
 {
+    for (auto& row : rows_) {
+        row = std::make_unique_for_overwrite<Row>();
+    }
     rebuild(tree);
 }
 
@@ -56,15 +59,15 @@ void HuffmanDecoder::rebuild(const HuffmanTree& tree)
         for (std::size_t lowBits = 0; lowBits < 16; ++lowBits) {
             const HalfStep& low = halves[start * 16 + lowBits];
             const HalfStep* highs = &halves[std::size_t{low.end} * 16];
-            Step* steps = &steps_[start * 256 + lowBits];
+            Row& row = *rows_[start];
             for (std::size_t highBits = 0; highBits < 16; ++highBits) {
                 const HalfStep& high = highs[highBits];
-                Step& step = steps[16 * highBits];
+                Step& step = row[16 * highBits + lowBits];
                 std::memcpy(step.leaves, low.leaves, sizeof low.leaves);
                 std::memcpy(step.leaves + low.count, high.leaves, sizeof high.leaves);
                 step.count = static_cast<std::uint8_t>(low.count + high.count);
                 step.lastLeafAtBit7 = high.lastLeafAtBit3;
-                step.next = static_cast<std::uint16_t>(high.end * 256);
+                step.next = static_cast<std::uint8_t>(high.end);
             }
         }
     }
@@ -91,7 +94,7 @@ Bytes HuffmanDecoder::decode(const ChunkBits& chunk) const
     std::size_t count = 0;
 
     std::int64_t j = 0;
-    std::size_t next = HuffmanTree::root * 256;
+    const Row* row = rows_[HuffmanTree::root].get();
     const std::uint8_t* input = chunk.bytes.data() + start;
 
     // While more than 8 bytes are still wanted and the byte after this one
@@ -99,15 +102,15 @@ Bytes HuffmanDecoder::decode(const ChunkBits& chunk) const
     // inside a byte and the output has room for its 8 leaves.
     const std::int64_t fastEnd = std::min(lastFetch - 1, fetchable - 1);
     while (j < fastEnd && static_cast<std::int64_t>(count) + 8 < wanted) {
-        const Step& step = steps_[next + input[j]];
+        const Step& step = (*row)[input[j]];
         std::memcpy(out.data() + count, step.leaves, 8);
         count += step.count;
-        next = step.next;
+        row = rows_[step.next].get();
         ++j;
     }
 
     for (;;) {
-        const Step& step = steps_[next + input[j]];
+        const Step& step = (*row)[input[j]];
         if (count + 8 > capacity) {
             capacity *= 2;
             out.resize(capacity);
@@ -121,7 +124,7 @@ Bytes HuffmanDecoder::decode(const ChunkBits& chunk) const
                 return out;
             }
         }
-        next = step.next;
+        row = rows_[step.next].get();
         ++j;
         if (known && j >= lastFetch) {
             out.resize(count);

@@ -5,6 +5,8 @@
 
 #include "common/bytes.h"
 
+#include <array>
+#include <memory>
 #include <vector>
 
 namespace wolf::graph {
@@ -31,12 +33,18 @@ private:
     // completes, the node it ends at, and whether its last bit ended a leaf.
     struct Step {
         std::uint8_t leaves[8];
-        std::uint16_t next; // the end node × 256: where its next byte's step starts
         std::uint8_t count;
         std::uint8_t lastLeafAtBit7;
+        std::uint8_t next; // the end node, where the next byte's step starts
     };
+    // A node's steps, indexed by input byte.
+    using Row = std::array<Step, 256>;
 
-    std::vector<Step> steps_; // indexed by node × 256 + input byte
+    // A row per node, each its own allocation: a few kilobytes each come from
+    // memory an allocator keeps for reuse, where one table of all the rows
+    // would be mapped afresh, and its pages faulted in, for every decoder.
+    // Left uninitialised when allocated: rebuild fills every step.
+    std::vector<std::unique_ptr<Row>> rows_;
 };
 
 } // namespace wolf::graph
