@@ -16,12 +16,6 @@ SuffixMatcher::SuffixMatcher(std::span<const std::uint16_t> words, std::size_t f
     }
     buildSuffixArray();
     buildCommonPrefixes();
-    std::vector<long long> lastSeen(0x10000, -1);
-    previousEqual_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        previousEqual_[i] = lastSeen[words_[i]];
-        lastSeen[words_[i]] = static_cast<long long>(i);
-    }
     leaves_ = std::bit_ceil(n);
     tree_.assign(2 * leaves_, -1);
 }
@@ -35,6 +29,14 @@ void SuffixMatcher::buildSuffixArray()
     std::iota(suffixes_.begin(), suffixes_.end(), 0u);
     std::stable_sort(suffixes_.begin(), suffixes_.end(),
                      [&](std::uint32_t a, std::uint32_t b) { return words_[a] < words_[b]; });
+    // Sorted by first word and then by position: each position's latest
+    // earlier equal word is the one just before it.
+    previousEqual_.assign(n, -1);
+    for (std::size_t i = 1; i < n; ++i) {
+        if (words_[suffixes_[i]] == words_[suffixes_[i - 1]]) {
+            previousEqual_[suffixes_[i]] = suffixes_[i - 1];
+        }
+    }
     rank_[suffixes_[0]] = 0;
     for (std::size_t i = 1; i < n; ++i) {
         rank_[suffixes_[i]] = rank_[suffixes_[i - 1]] + (words_[suffixes_[i]] != words_[suffixes_[i - 1]] ? 1 : 0);

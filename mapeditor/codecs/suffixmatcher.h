@@ -33,7 +33,7 @@ private:
     static constexpr std::size_t nearReach = 255;
     static constexpr std::uint8_t cap = 255;
 
-    void buildSuffixArray();
+    void buildSuffixArray(); // and previousEqual_, from its first sort
     void buildCommonPrefixes();
     std::uint8_t commonPrefix(std::size_t a, std::size_t b) const;
     std::uint8_t minOverRanks(std::size_t lo, std::size_t hi) const;
