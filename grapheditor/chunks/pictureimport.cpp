@@ -3,26 +3,32 @@
 #include "common/nearestcolours.h"
 #include "common/numbertext.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace wolf::graph {
 
 std::array<std::uint8_t, 256> shortestCodeRemap(const Palette& palette, const CodeTable& codes)
 {
-    std::array<std::uint8_t, 256> remap{};
-    for (int i = 0; i < 256; ++i) {
-        remap[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    // The indices sorted by colour, then by index: each run of one colour is
+    // a group, and every member takes the group's shortest code, the lowest
+    // index among equally short ones.
+    std::array<std::pair<ColorValue, std::uint8_t>, Palette::size> byColour{};
+    for (int i = 0; i < Palette::size; ++i) {
+        byColour[static_cast<std::size_t>(i)] = {palette.colorValue(i), static_cast<std::uint8_t>(i)};
     }
-    for (int i = 0; i < 256; ++i) {
-        auto& own = remap[static_cast<std::size_t>(i)];
-        for (int j = 0; j < i; ++j) {
-            if (!(palette[j] == palette[i])) {
-                continue;
+    std::sort(byColour.begin(), byColour.end());
+    std::array<std::uint8_t, 256> remap{};
+    for (std::size_t first = 0; first < byColour.size();) {
+        std::uint8_t best = byColour[first].second;
+        std::size_t end = first;
+        for (; end < byColour.size() && byColour[end].first == byColour[first].first; ++end) {
+            if (codes.length(byColour[end].second) < codes.length(best)) {
+                best = byColour[end].second;
             }
-            auto& earlier = remap[static_cast<std::size_t>(j)];
-            if (codes.length(own) < codes.length(earlier)) {
-                earlier = own;
-            } else {
-                own = earlier;
-            }
+        }
+        for (; first < end; ++first) {
+            remap[byColour[first].second] = best;
         }
     }
     return remap;

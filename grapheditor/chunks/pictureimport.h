@@ -31,9 +31,8 @@ struct PictureImport {
 };
 
 // For each index, the index of the same colour whose Huffman code is
-// shortest, so an imported picture compresses as small as it can; for the
-// lowest index of a group of equal colours that is the member with the
-// shortest code, the lowest on ties.
+// shortest (the lowest on ties), so an imported picture compresses as small
+// as it can.
 std::array<std::uint8_t, 256> shortestCodeRemap(const Palette& palette, const CodeTable& codes);
 
 // Clips and checks a loaded picture and matches its colours to the palette.

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace wolf::graph {
 namespace {
 
@@ -163,6 +165,43 @@ TEST(PictureImport, EqualColoursTakeTheShortestCode)
         EXPECT_EQ(import->totalDistance, 0u);
         EXPECT_EQ(import->sizeLabel, "4x4");
         EXPECT_EQ(writePictureImport(*import, prompts), Bytes(16, c.expected)); // no "Colors will be adjusted"
+    }
+}
+
+// Groups of many equal colours and codes of many lengths, against the pair
+// walk the rule comes from: each later member of a group meets every earlier
+// one, and the shorter code (the earlier on ties) goes to both.
+TEST(PictureImport, EveryMemberOfAColourGroupTakesItsShortestCode)
+{
+    std::mt19937 random(5);
+    for (int round = 0; round < 20; ++round) {
+        Palette palette;
+        for (int i = 0; i < Palette::size; ++i) {
+            const auto grey = static_cast<std::uint8_t>(random() % 6);
+            palette.set(i, {grey, grey, static_cast<std::uint8_t>(random() % 2)});
+        }
+        Bytes frequencies;
+        for (int i = 0; i < 3000; ++i) {
+            frequencies.push_back(static_cast<std::uint8_t>(random() % (1 + random() % 256)));
+        }
+        const CodeTable codes(HuffmanTree::fromBytes(buildDictionary(frequencies), "VGADICT.TST"));
+
+        std::array<std::uint8_t, 256> expected{};
+        for (int i = 0; i < 256; ++i) {
+            expected[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+            for (int j = 0; j < i; ++j) {
+                if (palette[j] == palette[i]) {
+                    auto& own = expected[static_cast<std::size_t>(i)];
+                    auto& earlier = expected[static_cast<std::size_t>(j)];
+                    if (codes.length(own) < codes.length(earlier)) {
+                        earlier = own;
+                    } else {
+                        own = earlier;
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(shortestCodeRemap(palette, codes), expected) << round;
     }
 }
 
