@@ -12,15 +12,13 @@ namespace {
 template <typename Visit> void forEachPlanarByte(int width, int height, Visit visit)
 {
     const int quarter = width / 4;
-    if (quarter == 0 || height <= 0) {
-        return;
-    }
-    const std::int64_t planeSize = static_cast<std::int64_t>(quarter) * height;
-    for (std::int64_t i = 0; i < 4 * planeSize; ++i) {
-        const auto plane = static_cast<int>(i / planeSize);
-        const auto x = static_cast<int>(4 * (i % quarter) + plane);
-        const auto y = static_cast<int>((i / quarter) % height);
-        visit(static_cast<std::size_t>(i), x, y);
+    std::size_t i = 0;
+    for (int plane = 0; plane < 4; ++plane) {
+        for (int y = 0; y < height; ++y) {
+            for (int column = 0; column < quarter; ++column) {
+                visit(i++, 4 * column + plane, y);
+            }
+        }
     }
 }
 
