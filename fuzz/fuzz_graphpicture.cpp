@@ -10,6 +10,28 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+// The input's answers, but No to importing a picture over 64 KB: importing
+// one takes the paths of a small one at up to a hundred times the cost.
+class NoHugePictures final : public wolf::Prompts {
+public:
+    explicit NoHugePictures(std::uint8_t bits)
+        : answers_(bits)
+    {
+    }
+    bool ask(wolf::MessageKind kind, const std::string& text) override
+    {
+        return text != "Picture larger than 64 KB. Continue?" && answers_.ask(kind, text);
+    }
+    void tell(wolf::MessageKind kind, const std::string& text) override { answers_.tell(kind, text); }
+
+private:
+    wolf::fuzz::AnswerBits answers_;
+};
+
+} // namespace
+
 // A loaded picture (six bytes: the answers to the import's questions, width,
 // height and the selected entry's size) imported into the graphics file with
 // a dictionary built from its colours: the planar bytes must read back as
@@ -34,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if ((data[2] & 0x10) != 0) {
         selected = PictureSize{4 * (data[4] & 0x3F), data[5]};
     }
-    wolf::fuzz::AnswerBits answers(data[0]);
+    NoHugePictures answers(data[0]);
     const auto imported =
         importPicture(wolf::fuzz::pictureFrom(width, height, colours), palette, codes, selected, answers);
     if (!imported) {
