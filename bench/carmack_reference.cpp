@@ -9,8 +9,12 @@ namespace wolf::maps::reference {
 Bytes carmackCompressPlain(std::span<const std::uint16_t> words)
 {
     Bytes out;
-    std::size_t pos = 0;
-    std::size_t remaining = words.size();
+    if (words.empty()) {
+        return out;
+    }
+    appendWord(out, words[0]); // the expanded length, read as it stands
+    std::size_t pos = 1;
+    std::size_t remaining = words.size() - 1;
     while (remaining > 0) {
         std::size_t bestLength = 0;
         std::size_t bestFrom = 0;

@@ -42,6 +42,12 @@ std::size_t carmackExpand(const ByteReader& source, Chunk chunk, Bytes& target)
     const std::size_t firstWord = target.size() + 2;
     const std::size_t limit = target.size() + maxChunkBytes;
     std::size_t pos = chunk.start;
+    // The first word, the expanded length, is read before the expansion
+    // starts: whatever its high byte, it is no code.
+    if (chunk.length >= 2) {
+        appendWord(target, source.u16(pos));
+        pos += 2;
+    }
     while (pos < chunk.end() && pos < source.size()) {
         const std::uint8_t low = source.u8(pos);
         const std::uint8_t high = source.u8(pos + 1);
@@ -123,8 +129,12 @@ Bytes carmackCompressWords(std::span<const std::uint16_t> words)
 {
     Bytes out;
     out.reserve(words.size() * 2);
+    if (words.empty()) {
+        return out;
+    }
+    appendWord(out, words[0]); // the expanded length, read as it stands
     MatchFinder finder(words, 1);
-    std::size_t pos = 0;
+    std::size_t pos = 1;
     while (pos < words.size()) {
         const CarmackMatch match = finder.longestAt(pos);
         const std::size_t distance = pos - match.from;

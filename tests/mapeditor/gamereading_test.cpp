@@ -82,6 +82,46 @@ TEST(GameReading, AwkwardWordsSurviveEveryFormAsTheGameReadsIt)
     }
 }
 
+// A plane's expanded length L0 is a plain word the game reads before it
+// expands the rest, even when its high byte is a Carmack tag: 125 x 171
+// cells that no run shortens make 2 + 2 x 21,375 = 42,752 bytes, 0xA700.
+TEST(GameReading, AnExpandedLengthWithATagHighByteIsNoCarmackCode)
+{
+    test::TempFolder folder;
+    const auto fixture = test::uncompressedMap(Layout::Gamemaps, {test::roomsLevel("Wide", 1, 125, 171)});
+    const auto path = folder.write("GAMEMAPS.WL6", fixture.map);
+    folder.write("MAPHEAD.WL6", fixture.maphead());
+    const auto map = openWithSeed(path, 5);
+    ASSERT_TRUE(map);
+    LevelBuffer buffer;
+    map->store().load(0, buffer, {});
+    ASSERT_EQ(buffer.width() * buffer.height(), 21375);
+    for (int p = 0; p < 3; ++p) {
+        for (int y = 0; y < buffer.height(); ++y) {
+            for (int x = 0; x < buffer.width(); ++x) {
+                buffer.setCell(p, x, y, static_cast<std::uint16_t>(y * buffer.width() + x));
+            }
+        }
+    }
+    map->store().store(0, buffer, buffer.width(), buffer.height());
+    const auto expected = test::levelWords(*map);
+
+    for (const Compression compression : {Compression::None, Compression::Rlew, Compression::Carmack}) {
+        const SavedFiles files = buildSavedFiles(*map, compression, false);
+        const std::string form = compressionKey(compression);
+        const ByteReader saved(files.map, "saved");
+        const auto firstPlane = saved.u32(ByteReader(files.maphead, "head").u32(2));
+        ASSERT_EQ(saved.u16(firstPlane), 0xA700) << form;
+        EXPECT_EQ(test::GameMapReader(files.map, Layout::Gamemaps).levels(files.maphead), expected) << form;
+
+        test::TempFolder out;
+        out.write("MAPHEAD.WL6", files.maphead);
+        const auto reopened = openWithSeed(out.write("GAMEMAPS.WL6", files.map), 5);
+        ASSERT_TRUE(reopened) << form;
+        EXPECT_EQ(test::levelWords(*reopened), expected) << form;
+    }
+}
+
 } // namespace
 
 } // namespace wolf::maps
