@@ -22,7 +22,7 @@ public:
     }
     bool ask(wolf::MessageKind kind, const std::string& text) override
     {
-        return text != "Picture larger than 64 KB. Continue?" && answers_.ask(kind, text);
+        return text != wolf::graph::largePictureQuestion && answers_.ask(kind, text);
     }
     void tell(wolf::MessageKind kind, const std::string& text) override { answers_.tell(kind, text); }
 

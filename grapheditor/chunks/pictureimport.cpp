@@ -53,7 +53,7 @@ std::optional<PictureImport> importPicture(const RgbImage& loaded, const Palette
         prompts.tell(MessageKind::Error, "Picture too large");
         return std::nullopt;
     }
-    if (width * height > 65536 && !prompts.ask(MessageKind::Confirmation, "Picture larger than 64 KB. Continue?")) {
+    if (width * height > 65536 && !prompts.ask(MessageKind::Confirmation, largePictureQuestion)) {
         return std::nullopt;
     }
     if (selected && !(*selected == PictureSize{width, height})

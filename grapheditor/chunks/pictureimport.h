@@ -35,6 +35,9 @@ struct PictureImport {
 // as it can.
 std::array<std::uint8_t, 256> shortestCodeRemap(const Palette& palette, const CodeTable& codes);
 
+// The question asked before importing a picture of more than 65,536 pixels.
+inline constexpr const char* largePictureQuestion = "Picture larger than 64 KB. Continue?";
+
 // Clips and checks a loaded picture and matches its colours to the palette.
 // `selected` is the picture-table entry of the chunk it shall replace, or
 // nothing for a new item. Says "Clipped to …", asks "Clip height to … ?",
