@@ -76,6 +76,8 @@ public:
     {
     }
 
+    // Room for `count` bytes in all, so that writing them allocates once.
+    void reserve(std::size_t count) { bytes_.reserve(count); }
     void u8(std::uint8_t value) { bytes_.push_back(value); }
     void u16(std::uint16_t value);
     void u32(std::uint32_t value);

@@ -3,18 +3,28 @@
 #include "common/error.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace wolf::maps {
 
 namespace {
 
+// Spells out a run: the first word, then copies of what is written so far,
+// doubling each time.
 void appendRun(Bytes& target, std::size_t count, std::uint16_t value)
 {
+    if (count == 0) {
+        return;
+    }
     const std::size_t start = target.size();
-    target.resize(start + 2 * count);
-    for (std::size_t at = start; at < target.size(); at += 2) {
-        putWord(target, at, value);
+    const std::size_t bytes = 2 * count;
+    target.resize(start + bytes);
+    std::uint8_t* run = target.data() + start;
+    run[0] = static_cast<std::uint8_t>(value);
+    run[1] = static_cast<std::uint8_t>(value >> 8);
+    for (std::size_t done = 2; done < bytes; done *= 2) {
+        std::memcpy(run + done, run, std::min(done, bytes - done));
     }
 }
 
@@ -35,11 +45,15 @@ void appendTriples(Bytes& target, std::size_t count, std::uint16_t value)
 
 std::size_t rlewCompressFromFile(const ByteReader& source, Chunk chunk, Bytes& target)
 {
-    std::size_t pos = chunk.start;
-    while (pos < chunk.end()) {
-        const std::uint16_t value = source.u16(pos);
+    // The words are read from the chunk's bytes, checked against the end of
+    // the source once; a chunk of odd length ends in a word that reaches one
+    // byte beyond it.
+    const std::span<const std::uint8_t> bytes = source.slice(chunk.start, chunk.length + chunk.length % 2);
+    std::size_t pos = 0;
+    while (pos < chunk.length) {
+        const std::uint16_t value = wordAt(bytes, pos);
         std::size_t next = pos + 2;
-        while (next + 2 <= chunk.end() && source.u16(next) == value) {
+        while (next + 2 <= chunk.length && wordAt(bytes, next) == value) {
             next += 2;
         }
         const std::size_t run = (next - pos) / 2;
@@ -100,6 +114,7 @@ std::size_t rlewExpandForGame(const ByteReader& source, Chunk chunk, std::size_t
         appendWord(target, static_cast<std::uint16_t>(planeWords * 2));
     }
     Bytes expanded;
+    expanded.reserve(std::min(2 * planeWords, maxChunkBytes));
     rlewExpand(source, {chunk.start + 2 * prefixWords, chunk.length - 2 * prefixWords}, planeWords, expanded);
     const std::size_t words = expanded.size() / 2;
     std::size_t i = 0;

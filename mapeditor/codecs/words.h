@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace wolf::maps {
 
@@ -21,7 +22,7 @@ inline void putWord(Bytes& target, std::size_t pos, std::uint16_t word)
     target[pos + 1] = static_cast<std::uint8_t>(word >> 8);
 }
 
-inline std::uint16_t wordAt(const Bytes& bytes, std::size_t pos)
+inline std::uint16_t wordAt(std::span<const std::uint8_t> bytes, std::size_t pos)
 {
     return static_cast<std::uint16_t>(bytes[pos] | (bytes[pos + 1] << 8));
 }

@@ -7,33 +7,47 @@
 
 #include "common/error.h"
 
+#include <algorithm>
 #include <string>
 
 namespace wolf::maps {
 
 namespace {
 
-// Writes a plane as `write` gives it, then escapes it for the game's Carmack
-// pass (GAMEMAPS), which also gives it the L0 that pass expects.
-template <typename Write> std::size_t forCarmackPass(const ByteReader& source, Chunk chunk, Write write, Bytes& target)
+// Room for a plane of the level's size as a game file holds it uncompressed:
+// its cells and the two length words. A hint only, never past a chunk's limit.
+std::size_t uncompressedPlaneBytes(const LevelHeader& header)
+{
+    return std::min(2 * (std::size_t{header.width} * header.height + 2), maxChunkBytes);
+}
+
+// Writes a plane as `write` gives it (about `plainBytes` long), then escapes
+// it for the game's Carmack pass (GAMEMAPS), which also gives it the L0 that
+// pass expects.
+template <typename Write>
+std::size_t forCarmackPass(const ByteReader& source, Chunk chunk, std::size_t plainBytes, Write write, Bytes& target)
 {
     Bytes plain;
+    plain.reserve(plainBytes);
     write(source, chunk, plain);
     return appendForCarmackPass(plain, target);
 }
 
 // An uncompressed game plane read the way the game reads it: Carmack expand
 // (GAMEMAPS), then RLEW expand, and only then compressed into the work form.
-std::size_t rlewCompressFromGame(const ByteReader& source, Chunk chunk, bool gamemaps, Bytes& target)
+std::size_t rlewCompressFromGame(const ByteReader& source, Chunk chunk, const LevelHeader& header, bool gamemaps,
+                                 Bytes& target)
 {
     (void)source.slice(chunk.start, chunk.length); // a plane beyond the end of the file is an error
     Bytes carmackExpanded;
+    Bytes expanded;
+    expanded.reserve(uncompressedPlaneBytes(header));
     if (gamemaps) {
+        carmackExpanded.reserve(expanded.capacity());
         carmackExpand(source, chunk, carmackExpanded);
     }
     const ByteReader plane = gamemaps ? ByteReader(carmackExpanded, source.source()) : source;
     const Chunk planeChunk = gamemaps ? Chunk{0, carmackExpanded.size()} : chunk;
-    Bytes expanded;
     rlewExpand(plane, planeChunk, expanded);
     return rlewCompressFromFile(ByteReader(expanded, source.source()), {0, expanded.size()}, target);
 }
@@ -91,7 +105,8 @@ std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, in
         if (conversion.mode == PlaneMode::CarmackCompress) {
             return carmackCompress(reader, whole, target);
         }
-        return gamemaps ? forCarmackPass(reader, whole, copyChunk, target) : copyChunk(reader, whole, target);
+        return gamemaps ? forCarmackPass(reader, whole, stored.size(), copyChunk, target)
+                        : copyChunk(reader, whole, target);
     }
     case PlaneMode::RlewExpand: {
         // The game's RLEW pass skips L1 (and, in GAMEMAPS, L0 before the Carmack
@@ -100,10 +115,11 @@ std::size_t convertPlane(const ByteReader& source, const LevelHeader& header, in
         const auto expand = [&](const ByteReader& from, Chunk part, Bytes& to) {
             return rlewExpandForGame(from, part, gamemaps ? 2 : 1, planeWords, to);
         };
-        return gamemaps ? forCarmackPass(source, chunk, expand, target) : expand(source, chunk, target);
+        return gamemaps ? forCarmackPass(source, chunk, uncompressedPlaneBytes(header), expand, target)
+                        : expand(source, chunk, target);
     }
     case PlaneMode::RlewCompressFromFile:
-        return rlewCompressFromGame(source, chunk, gamemaps, target);
+        return rlewCompressFromGame(source, chunk, header, gamemaps, target);
     case PlaneMode::CarmackExpand:
         return carmackExpand(source, chunk, target);
     }

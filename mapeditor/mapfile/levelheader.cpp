@@ -21,6 +21,7 @@ LevelHeader LevelHeader::read(const ByteReader& reader, std::size_t pos)
 void LevelHeader::writeAt(Bytes& target, std::size_t pos) const
 {
     ByteWriter writer;
+    writer.reserve(size);
     for (std::size_t p = 0; p < 3; ++p) {
         writer.u32(static_cast<std::uint32_t>(planeOffset[p]));
     }

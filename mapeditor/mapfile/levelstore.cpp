@@ -197,9 +197,10 @@ Bytes LevelStore::convertAll(PlaneMode mode, bool ignoreFloors, std::vector<std:
 
 Bytes LevelStore::maphead(const std::vector<std::size_t>& fileOffsets) const
 {
-    ByteWriter head;
-    head.u16(rlewTag);
     const int entries = std::max(mapheadWords_ / 2, levelCount());
+    ByteWriter head;
+    head.reserve(2 + 4 * static_cast<std::size_t>(entries));
+    head.u16(rlewTag);
     for (int list = 0; list < entries; ++list) {
         if (list < levelCount()) {
             head.u32(static_cast<std::uint32_t>(fileOffsets[static_cast<std::size_t>(filePositionOf(list))]));

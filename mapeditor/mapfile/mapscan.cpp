@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 namespace wolf::maps {
 
@@ -138,15 +139,15 @@ Compression detectCompression(const ByteReader& map, RandomSource& random)
     if (map.size() < 2) {
         return Compression::None;
     }
+    const std::span<const std::uint8_t> bytes = map.data();
     int nearTags = 0;
     int rlewTags = 0;
     for (int sample = 0; sample < 2000; ++sample) {
-        const std::size_t pos = random.below(static_cast<std::uint32_t>(map.size() - 1));
-        const std::uint8_t first = map.u8(pos);
+        const std::size_t pos = random.below(static_cast<std::uint32_t>(bytes.size() - 1));
+        const std::uint8_t first = bytes[pos];
         if (first == carmackNearTag) {
             ++nearTags;
-        }
-        if (first == (rlewTag & 0xFF) && map.u8(pos + 1) == (rlewTag >> 8)) {
+        } else if ((first | bytes[pos + 1] << 8) == rlewTag) {
             ++rlewTags;
         }
     }

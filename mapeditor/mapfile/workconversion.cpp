@@ -115,6 +115,7 @@ Attempt readWith(const Reading& reading, Compression compression, const std::fun
         readCopied(reading, attempt);
         return attempt;
     }
+    out.work.reserve(2 * reading.map.size()); // about what the levels take expanded
     out.work.assign(LevelStore::signature, LevelStore::signature + 8);
     if (compression == Compression::Rlew) {
         // An RLEW GAMEMAPS file keeps its own first bytes.
