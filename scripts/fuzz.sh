@@ -18,11 +18,13 @@ CXX=clang++ cmake -S . -B "$build" -G Ninja -DWOLF_FUZZ=ON -DWOLF_BUILD_UI=OFF -
   -DWOLF_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$build" >/dev/null
 
-# ASan keeps freed memory out of use for 64 MB of later frees rather than its
-# usual 256 MB: still many inputs' worth, so a use after free is still caught,
-# but the memory an input allocates comes from pages already mapped rather
-# than fresh ones, whose page faults cost a third of the map target's time.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=64"
+# ASan keeps freed memory out of use for 4 MB of later frees rather than its
+# usual 256 MB. No target's input allocates more than about 300 KB, so that is
+# still a dozen inputs' worth and a use after free is still caught, but the
+# memory an input allocates comes from pages already mapped, and mostly from
+# the cache, rather than from fresh pages, whose faults cost a third of the
+# map target's time at 256 MB.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=4"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # The targets that need files write them to memory where it can.
 if [[ -z ${TMPDIR:-} && -d /dev/shm && -w /dev/shm ]]; then
