@@ -40,9 +40,10 @@ Classes::Classes(const std::vector<std::string>& lines)
     secondSpecialText_ = itemText(secondSpecialTextItem);
 }
 
-std::string Classes::itemText(int k) const
+std::string_view Classes::itemText(int k) const
 {
-    return k >= 0 && k < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(k)].text : std::string();
+    return k >= 0 && k < static_cast<int>(items_.size()) ? std::string_view(items_[static_cast<std::size_t>(k)].text)
+                                                         : std::string_view();
 }
 
 std::string Classes::className(int n) const

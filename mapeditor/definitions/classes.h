@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wolf::maps {
@@ -29,7 +30,7 @@ public:
 
     const std::vector<ClassItem>& items() const { return items_; }
     // The text of item k, empty for items that do not exist.
-    std::string itemText(int k) const;
+    std::string_view itemText(int k) const;
 
     // The name shown for class n: the name of class n mod 50 for n from 1 to
     // 199 that is not a multiple of 50; otherwise empty.

@@ -6,7 +6,7 @@ namespace wolf::maps {
 
 namespace {
 
-int leadingNumberOf(const std::string& text)
+int leadingNumberOf(std::string_view text)
 {
     return static_cast<int>(leadingNumber(text) % 1'000'000'000);
 }
@@ -19,18 +19,18 @@ bool inRange(int value, int low, int high)
 // Columns 8-39 of two lines agree: consecutive codes of one actor kind.
 bool sameName(const std::string& a, const std::string& b)
 {
-    return columns(a, column::nameFirst, 39) == columns(b, column::nameFirst, 39);
+    return columnsView(a, column::nameFirst, 39) == columnsView(b, column::nameFirst, 39);
 }
 
 bool directedActor(const ClassTestContext& context, int code, int k)
 {
-    const std::string text = context.classes.itemText(k);
+    const std::string_view text = context.classes.itemText(k);
     if (text.empty() || !isActor(context, code)) {
         return false;
     }
-    const std::string mark = text.substr(text.size() < 2 ? 0 : text.size() - 2) + ' ';
-    const std::string description = context.definitions.description(code, LineKind::Object, context.savedGame);
-    return description.find(mark, 1) != std::string::npos;
+    const std::string mark = std::string(text.substr(text.size() < 2 ? 0 : text.size() - 2)) + ' ';
+    const std::string_view description = context.definitions.descriptionView(code, LineKind::Object, context.savedGame);
+    return description.find(mark, 1) != std::string_view::npos;
 }
 
 } // namespace
@@ -45,7 +45,7 @@ bool isActor(const ClassTestContext& context, int code)
     const std::string& line = definitions.line(index);
     const int image = numberIn(line, column::imageNumberFirst, column::imageNumberLast);
     const int symbol = numberIn(line, column::symbolFirst, column::symbolLast);
-    const int classNumber = leadingNumberOf(columns(line, column::nameFirst, column::nameLast));
+    const int classNumber = leadingNumberOf(columnsView(line, column::nameFirst, column::nameLast));
 
     if (image > 0 && classNumber == 0) {
         const bool before = index > 1 && sameName(line, definitions.line(index - 1));
@@ -109,19 +109,19 @@ bool classTest(const ClassTestContext& context, int code, int k)
         return definitions.lineOf(code, LineKind::Object, context.savedGame) > 0 && !isActor(context, code)
                && isDrawn(context, code, objectKind);
     }
-    const std::string solid = definitions.description(code, LineKind::Solid);
+    const std::string_view solid = definitions.descriptionView(code, LineKind::Solid);
     if (k == classitem::door) {
         return contains(solid, context.classes.doorText());
     }
     if (k == classitem::secondSpecial) {
         return contains(solid, context.classes.secondSpecialText());
     }
-    const std::string object = definitions.description(code, LineKind::Object, context.savedGame);
+    const std::string_view object = definitions.descriptionView(code, LineKind::Object, context.savedGame);
     if (context.classFilter) {
         const int n = *context.classFilter;
         return leadingNumberOf(object) % 50 == n || (code != 0 && leadingNumberOf(solid) == n);
     }
-    const std::string text = context.classes.itemText(k);
+    const std::string_view text = context.classes.itemText(k);
     return contains(object, text) || contains(solid, text);
 }
 

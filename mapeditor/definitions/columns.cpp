@@ -5,13 +5,13 @@
 
 namespace wolf::maps {
 
-std::string columns(const std::string& line, int from, int to)
+std::string_view columnsView(const std::string& line, int from, int to)
 {
     const auto first = static_cast<std::size_t>(std::max(from, 1) - 1);
     if (to < from || first >= line.size()) {
         return {};
     }
-    return line.substr(first, static_cast<std::size_t>(to) - first);
+    return std::string_view(line).substr(first, static_cast<std::size_t>(to) - first);
 }
 
 std::string columnsFrom(const std::string& line, int from)
@@ -20,12 +20,12 @@ std::string columnsFrom(const std::string& line, int from)
     return first >= line.size() ? std::string() : line.substr(first);
 }
 
-std::int64_t leadingNumber(const std::string& text)
+std::int64_t leadingNumber(std::string_view text)
 {
     // Enough digits for any number the files hold; more would only overflow.
     constexpr std::int64_t cap = 999'999'999'999;
     std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string::npos) {
+    if (i == std::string_view::npos) {
         return 0;
     }
     const bool negative = text[i] == '-';
@@ -41,7 +41,7 @@ std::int64_t leadingNumber(const std::string& text)
 
 int numberIn(const std::string& line, int from, int to)
 {
-    const std::int64_t value = leadingNumber(columns(line, from, to));
+    const std::int64_t value = leadingNumber(columnsView(line, from, to));
     return static_cast<int>(
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
@@ -60,9 +60,9 @@ char kindOf(const std::string& line)
     return line.size() >= static_cast<std::size_t>(column::kind) ? line[column::kind - 1] : solidKind;
 }
 
-bool contains(const std::string& within, const std::string& text)
+bool contains(std::string_view within, std::string_view text)
 {
-    return !text.empty() && within.find(text) != std::string::npos;
+    return !text.empty() && within.find(text) != std::string_view::npos;
 }
 
 std::string lowerCase(std::string text)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace wolf::maps {
 
@@ -27,8 +28,12 @@ constexpr char savedKind = '*';
 constexpr int objectOffset = 256;
 
 // Columns from..to of a line (1-based, inclusive); a short line gives what it
-// has, possibly nothing.
-std::string columns(const std::string& line, int from, int to);
+// has, possibly nothing. The view is valid while the line is unchanged.
+std::string_view columnsView(const std::string& line, int from, int to);
+inline std::string columns(const std::string& line, int from, int to)
+{
+    return std::string(columnsView(line, from, to));
+}
 
 // The columns from `from` to the end of the line.
 std::string columnsFrom(const std::string& line, int from);
@@ -36,7 +41,7 @@ std::string columnsFrom(const std::string& line, int from);
 // The number at the start of a text after leading blanks: an optional minus
 // sign and digits. Text that does not start with a number gives 0, so lines
 // that do not follow the columns read as 0. Very long digit runs are capped.
-std::int64_t leadingNumber(const std::string& text);
+std::int64_t leadingNumber(std::string_view text);
 
 // leadingNumber of columns from..to, clamped into int.
 int numberIn(const std::string& line, int from, int to);
@@ -50,7 +55,7 @@ char kindOf(const std::string& line);
 
 // Whether `text` occurs in `within`; an empty text occurs nowhere, as the
 // class lists expect of empty class texts.
-bool contains(const std::string& within, const std::string& text);
+bool contains(std::string_view within, std::string_view text);
 
 // ASCII lower-case copy, for the case-blind header words.
 std::string lowerCase(std::string text);

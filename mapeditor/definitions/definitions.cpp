@@ -159,10 +159,10 @@ int Definitions::lineOf(int code, LineKind kind, bool savedGame) const
     return found < lineCount() ? found : -1;
 }
 
-std::string Definitions::description(int code, LineKind kind, bool savedGame) const
+std::string_view Definitions::descriptionView(int code, LineKind kind, bool savedGame) const
 {
     const int index = lineOf(code, kind, savedGame);
-    return index > 0 ? columns(line(index), column::descriptionFirst, column::descriptionLast) : std::string();
+    return index > 0 ? columnsView(line(index), column::descriptionFirst, column::descriptionLast) : std::string_view();
 }
 
 bool Definitions::isFloorCode(int code) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wolf::maps {
@@ -36,7 +37,12 @@ public:
     int lineOf(int code, LineKind kind, bool savedGame = false) const;
 
     // Columns 8 to 48 of the code's line; empty when there is none.
-    std::string description(int code, LineKind kind, bool savedGame = false) const;
+    std::string description(int code, LineKind kind, bool savedGame = false) const
+    {
+        return std::string(descriptionView(code, kind, savedGame));
+    }
+    // The same, as it stands in the line: valid while the lines are unchanged.
+    std::string_view descriptionView(int code, LineKind kind, bool savedGame = false) const;
 
     bool isFloorCode(int code) const;
     int firstFloorCode() const { return firstFloorCode_; }

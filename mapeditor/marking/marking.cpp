@@ -64,7 +64,7 @@ bool Marking::markEntry(int entry, MarkKind kind)
 
 std::vector<int> Marking::chooseClass(const ClassTestContext& context, int position)
 {
-    const std::string text = context.classes.itemText(position);
+    const std::string text(context.classes.itemText(position));
     if (isSeparator(text) || position < 0 || position >= static_cast<int>(context.classes.items().size())) {
         return {};
     }

@@ -268,7 +268,7 @@ void MarkingPanel::cmb2Select(int index)
     if (!ready() || !marking()) {
         return;
     }
-    const std::string text = resources().context().classes.itemText(index);
+    const std::string text(resources().context().classes.itemText(index));
     if (isSeparator(text)) {
         return;
     }
