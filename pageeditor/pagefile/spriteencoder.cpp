@@ -45,16 +45,18 @@ void Encoder::putU16(std::size_t pos, int value)
 }
 
 // Tight packing takes the first pool position above the header's end whose
-// bytes (as far as the pool reaches) equal the post's pixels.
+// bytes (as far as the pool reaches) equal the post's pixels (never empty);
+// only positions holding the first pixel are compared.
 std::size_t Encoder::placePixels(const std::vector<std::uint8_t>& pixels)
 {
     std::size_t p = poolEnd_;
-    if (packing_ == Packing::Tight) {
-        for (std::size_t candidate = headerSize_ + 1; candidate < poolEnd_; ++candidate) {
-            const std::size_t compared = std::min(pixels.size(), poolEnd_ - candidate);
-            if (std::equal(pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(compared),
-                           out_.begin() + static_cast<std::ptrdiff_t>(candidate))) {
-                p = candidate;
+    if (packing_ == Packing::Tight && headerSize_ + 1 < poolEnd_) {
+        const auto poolEnd = out_.begin() + static_cast<std::ptrdiff_t>(poolEnd_);
+        for (auto at = std::find(out_.begin() + static_cast<std::ptrdiff_t>(headerSize_ + 1), poolEnd, pixels[0]);
+             at != poolEnd; at = std::find(at + 1, poolEnd, pixels[0])) {
+            const auto compared = std::min(static_cast<std::ptrdiff_t>(pixels.size()), poolEnd - at);
+            if (std::equal(pixels.begin(), pixels.begin() + compared, at)) {
+                p = static_cast<std::size_t>(at - out_.begin());
                 break;
             }
         }
