@@ -116,13 +116,14 @@ cut_pages() {
 }
 
 # cut_game DIR EXT OUT: the game's files in OUT, each whole when small and
-# otherwise cut to what a seed needs. The map, page-file, graphics-list and
-# checker targets go through a whole file per input, so a game's file would
-# cost a hundred inputs: a large GAMEMAPS gives its first level (its record
-# ends with its header and "!ID!") with a MAPHEAD of that level alone, a
-# large MAPTEMP the levels within its first 8 KB, a large VGAGRAPH or AUDIOT
-# the chunks within their first 16 KB with their header entries, and a
-# VSWAP a few pages of each kind with its sound table.
+# otherwise cut to what a seed needs. The map, page-file, graphics-list,
+# audio and checker targets go through a whole file per input, so a game's
+# file would cost a hundred inputs (and an input past 128 KB is mapped and
+# unmapped afresh by the sanitizer each time): a large GAMEMAPS gives its
+# first level (its record ends with its header and "!ID!") with a MAPHEAD of
+# that level alone, a large MAPTEMP the levels within its first 8 KB, a large
+# VGAGRAPH or AUDIOT the chunks within their first 16 KB with their header
+# entries, and a VSWAP a few pages of each kind with its sound table.
 cut_game() {
   local dir=$1 ext=$2 out=$3 kind
   mkdir -p "$out"
@@ -176,18 +177,18 @@ seed_check() {
 # seed_game DIR EXT TAG: seeds from one game's files.
 seed_game() {
   local dir=$1 ext=$2 tag=$3 f
-  local head=$dir/AUDIOHED.$ext
+  local cut=$seeds/cut-$tag
+  cut_game "$dir" "$ext" "$cut"
+  local head=$cut/AUDIOHED.$ext
   if [[ -f $head ]]; then
     local entries=$(($(size "$head") / 4))
-    seed fuzz_audio "$tag" "$(byte $entries)$(byte $((entries >> 8)))" "$head" "$dir/AUDIOT.$ext"
+    seed fuzz_audio "$tag" "$(byte $entries)$(byte $((entries >> 8)))" "$head" "$cut/AUDIOT.$ext"
   fi
   if [[ -f $dir/VGADICT.$ext && -f $dir/VGAGRAPH.$ext ]]; then
     # The dictionary as it stands and the start of the first chunk.
     head -c 200 "$dir/VGAGRAPH.$ext" >"$seeds/graph-start"
     seed fuzz_huffman "$tag" '\x01\x7f\x3f' "$dir/VGADICT.$ext" "$seeds/graph-start"
   fi
-  local cut=$seeds/cut-$tag
-  cut_game "$dir" "$ext" "$cut"
   if [[ -f $cut/MAPHEAD.$ext ]]; then
     # Every input is opened, saved and opened again, level by level: each
     # level gives seeds of its own, with a MAPHEAD of that level alone and
