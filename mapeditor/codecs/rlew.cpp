@@ -116,6 +116,12 @@ std::size_t rlewExpandForGame(const ByteReader& source, Chunk chunk, std::size_t
     Bytes expanded;
     expanded.reserve(std::min(2 * planeWords, maxChunkBytes));
     rlewExpand(source, {chunk.start + 2 * prefixWords, chunk.length - 2 * prefixWords}, planeWords, expanded);
+    // Reading the plane back spells the tag triples written below out again,
+    // length words included, and stops beyond a chunk's limit: the plane must
+    // fit it as expanded, not only as written.
+    if (2 * prefixWords + expanded.size() > maxChunkBytes) {
+        throw FileError(source.source(), "a plane expands to more than " + std::to_string(maxChunkBytes) + " bytes");
+    }
     const std::size_t words = expanded.size() / 2;
     std::size_t i = 0;
     while (i < words) {

@@ -1,7 +1,10 @@
 #include "gamemapreader.h"
 #include "mapfixture.h"
 
+#include "mapeditor/codecs/rlew.h"
 #include "mapeditor/mapfile/mapsave.h"
+
+#include "common/error.h"
 
 #include "support/tempfolder.h"
 
@@ -114,6 +117,46 @@ TEST(GameReading, AnExpandedLengthWithATagHighByteIsNoCarmackCode)
         ASSERT_EQ(saved.u16(firstPlane), 0xA700) << form;
         EXPECT_EQ(test::GameMapReader(files.map, Layout::Gamemaps).levels(files.maphead), expected) << form;
 
+        test::TempFolder out;
+        out.write("MAPHEAD.WL6", files.maphead);
+        const auto reopened = openWithSeed(out.write("GAMEMAPS.WL6", files.map), 5);
+        ASSERT_TRUE(reopened) << form;
+        EXPECT_EQ(test::levelWords(*reopened), expected) << form;
+    }
+}
+
+// Reading an uncompressed plane back spells its tag triples out again, after
+// the two length words: 258 x 127 cells are 65,532 bytes, which with those
+// words pass a chunk's 65,535, though with the tag cells written as one
+// triple the plane takes a fraction of that. The save refuses it rather than
+// write a file that does not open again.
+TEST(GameReading, AnUncompressedPlaneMustFitAChunkAsExpanded)
+{
+    test::TempFolder folder;
+    const auto fixture = test::uncompressedMap(Layout::Gamemaps, {test::roomsLevel("Tall", 1, 64, 64)});
+    const auto path = folder.write("GAMEMAPS.WL6", fixture.map);
+    folder.write("MAPHEAD.WL6", fixture.maphead());
+    const auto map = openWithSeed(path, 5);
+    ASSERT_TRUE(map);
+    LevelBuffer buffer;
+    map->store().load(0, buffer, {});
+    buffer.setSize(258, 127);
+    for (int p = 0; p < 3; ++p) {
+        for (int y = 0; y < buffer.height(); ++y) {
+            for (int x = 0; x < buffer.width(); ++x) {
+                const bool plain = p == 0 && y < 64;
+                buffer.setCell(p, x, y, static_cast<std::uint16_t>(plain ? y * buffer.width() + x : rlewTag));
+            }
+        }
+    }
+    map->store().store(0, buffer, buffer.width(), buffer.height());
+    const auto expected = test::levelWords(*map);
+
+    EXPECT_THROW(buildSavedFiles(*map, Compression::None, false), FileError);
+    for (const Compression compression : {Compression::Rlew, Compression::Carmack}) {
+        const SavedFiles files = buildSavedFiles(*map, compression, false);
+        const std::string form = compressionKey(compression);
+        EXPECT_EQ(test::GameMapReader(files.map, Layout::Gamemaps).levels(files.maphead), expected) << form;
         test::TempFolder out;
         out.write("MAPHEAD.WL6", files.maphead);
         const auto reopened = openWithSeed(out.write("GAMEMAPS.WL6", files.map), 5);
