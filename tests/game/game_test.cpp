@@ -332,23 +332,19 @@ TEST_F(GameRunTest, aGameSavedByTheGameReadsAsTheGameHadIt)
         std::this_thread::sleep_for(std::chrono::seconds(1));
         running->typeText("gamerun");
         running->pressKeys({"Return"});
-        // The game writes the file at once; it is whole when its size stays.
-        std::uintmax_t size = 0;
-        for (int wait = 0; wait < 60; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            if (fs::exists(saved) && fs::file_size(saved) > 0 && fs::file_size(saved) == size) {
-                break;
-            }
-            size = fs::exists(saved) ? fs::file_size(saved) : 0;
-        }
+        // Back in the level when the file is written and closed.
+        ASSERT_TRUE(running->waitForLevel(std::chrono::seconds(60)));
         keepScreen(running->screenshot(), "saved");
     }
     ASSERT_TRUE(fs::exists(saved)) << "the game wrote no saved game";
+    // Kept beside the screens, for a look when the reading goes wrong.
+    fs::copy_file(saved, screensFolder() / "SAVEGAM0.WL1", fs::copy_options::overwrite_existing);
 
     const std::string report = wolfdata({"maps", "savegame", saved.string(), "--lvl", work("saved.lvl").string()});
     wolfdata({"maps", "export-level", (game() / "GAMEMAPS.WL1").string(), "1", work("level1.lvl").string()});
-    EXPECT_NE(report.find("Description: gamerun\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("Level: 1\n"), std::string::npos) << report;
+    SCOPED_TRACE("wolfdata maps savegame:\n" + report);
+    EXPECT_NE(report.find("Description: gamerun\n"), std::string::npos);
+    EXPECT_NE(report.find("Level: 1\n"), std::string::npos);
 
     const std::vector<int> mapWalls = levelPlane(work("level1.lvl"), 0);
     const std::vector<int> mapObjects = levelPlane(work("level1.lvl"), 1);
@@ -369,8 +365,8 @@ TEST_F(GameRunTest, aGameSavedByTheGameReadsAsTheGameHadIt)
             statics += isStatic(mapObjects[tile]) ? 1 : 0;
         }
     }
-    EXPECT_NE(report.find("Doors: " + std::to_string(doors) + "\n"), std::string::npos) << report;
-    EXPECT_NE(report.find("Static objects: " + std::to_string(statics) + "\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Doors: " + std::to_string(doors) + "\n"), std::string::npos);
+    EXPECT_NE(report.find("Static objects: " + std::to_string(statics) + "\n"), std::string::npos);
 }
 
 } // namespace
