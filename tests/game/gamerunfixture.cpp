@@ -57,6 +57,10 @@ void GameRunTest::SetUp()
 {
     const auto program = wolf::test::realGameFile("WOLF3D.EXE");
     if (!program) {
+        // A failure recorded before a skip would still run the test body.
+        if (underCi()) {
+            FAIL() << "the game-run tests need the shareware game";
+        }
         GTEST_SKIP() << "the shareware game is not beside the project";
     }
     const std::vector<std::string> missing = missingGamePrograms();
