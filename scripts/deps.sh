@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages that build and test the editors are present.
+# Makes sure the Debian packages that build and test the editors are present
+# (DOSBox, xdotool and ImageMagick run the DOS game for the game-run tests).
 # As root it installs what is missing; otherwise it prints the one command to run.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang clang-format qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl-dev
-          pkg-config libadplug-dev)
+          pkg-config libadplug-dev
+          dosbox xdotool imagemagick)
 
 missing=()
 for package in "${packages[@]}"; do

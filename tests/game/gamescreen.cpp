@@ -1,0 +1,133 @@
+#include "gamescreen.h"
+
+#include "childprocess.h"
+#include "common/bmpfile.h"
+#include "common/files.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace wolf::game {
+
+namespace {
+
+// The next header number of a PPM, past blanks and comments.
+int headerNumber(const std::string& bytes, std::size_t& at)
+{
+    while (at < bytes.size() && (std::isspace(static_cast<unsigned char>(bytes[at])) || bytes[at] == '#')) {
+        if (bytes[at] == '#') {
+            at = bytes.find('\n', at);
+        } else {
+            ++at;
+        }
+    }
+    int value = 0;
+    bool any = false;
+    while (at < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[at]))) {
+        value = value * 10 + (bytes[at++] - '0');
+        any = true;
+    }
+    if (!any) {
+        throw std::runtime_error("the screenshot is not a binary PPM");
+    }
+    return value;
+}
+
+} // namespace
+
+RgbImage gamePixels(const std::string& portablePixmap)
+{
+    if (!portablePixmap.starts_with("P6")) {
+        throw std::runtime_error("the screenshot is not a binary PPM");
+    }
+    std::size_t at = 2;
+    const int width = headerNumber(portablePixmap, at);
+    const int height = headerNumber(portablePixmap, at);
+    const int maximum = headerNumber(portablePixmap, at);
+    ++at;
+    const int scale = width / screenWidth;
+    if (maximum != 255 || scale < 1 || height < screenHeight * scale
+        || portablePixmap.size() < at + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
+        throw std::runtime_error("the screenshot is " + std::to_string(width) + " x " + std::to_string(height)
+                                 + "; the game's window fills a display of whole multiples of 320 x 200");
+    }
+    RgbImage screen(screenWidth, screenHeight);
+    for (int y = 0; y < screenHeight; ++y) {
+        for (int x = 0; x < screenWidth; ++x) {
+            const std::size_t source = at + (pixelIndex(width, x * scale, y * scale) * 3);
+            screen.set(x, y,
+                       Rgb{static_cast<std::uint8_t>(portablePixmap[source]),
+                           static_cast<std::uint8_t>(portablePixmap[source + 1]),
+                           static_cast<std::uint8_t>(portablePixmap[source + 2])});
+        }
+    }
+    return screen;
+}
+
+RgbImage takeScreenshot(const std::string& display)
+{
+    const CommandResult shot = runCommand({"import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"});
+    if (shot.status != 0) {
+        throw std::runtime_error("import could not take a screenshot of " + display + ": " + shot.output);
+    }
+    return gamePixels(shot.output);
+}
+
+bool statusBarShown(const RgbImage& screen)
+{
+    int blue = 0;
+    int all = 0;
+    for (int y = statusBarArea.top; y < statusBarArea.bottom; ++y) {
+        for (int x = statusBarArea.left; x < statusBarArea.right; ++x) {
+            const Rgb c = screen.at(x, y);
+            blue += c.b >= 128 && c.r < 64 && c.g < 64 ? 1 : 0;
+            ++all;
+        }
+    }
+    return blue * 5 >= all * 2;
+}
+
+bool viewDrawn(const RgbImage& screen)
+{
+    const Rgb border = screen.at(0, 0);
+    int bordered = 0;
+    int all = 0;
+    for (int y = viewArea.top; y < viewArea.bottom; ++y) {
+        for (int x = viewArea.left; x < viewArea.right; ++x) {
+            bordered += screen.at(x, y) == border ? 1 : 0;
+            ++all;
+        }
+    }
+    return bordered * 10 < all;
+}
+
+int differingPixels(const RgbImage& a, const RgbImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < screenHeight; ++y) {
+        for (int x = 0; x < screenWidth; ++x) {
+            differing += !faceArea.contains(x, y) && a.at(x, y) != b.at(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+Rgb shownColour(Rgb entry)
+{
+    // DOSBox widens 6 bits v to 8 as (v << 2) | (v >> 4).
+    const auto widen = [](std::uint8_t c) { return static_cast<std::uint8_t>((c & 0xFC) | (c >> 6)); };
+    return Rgb{widen(entry.r), widen(entry.g), widen(entry.b)};
+}
+
+void saveScreen(const RgbImage& screen, const std::filesystem::path& path)
+{
+    RgbImage large(screen.width * 2, screen.height * 2);
+    for (int y = 0; y < large.height; ++y) {
+        for (int x = 0; x < large.width; ++x) {
+            large.set(x, y, screen.at(x / 2, y / 2));
+        }
+    }
+    writeFileAtomic(path, bmpFile(large));
+}
+
+} // namespace wolf::game

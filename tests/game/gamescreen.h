@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/image.h"
+
+#include <filesystem>
+#include <string>
+
+namespace wolf::game {
+
+// What the game shows, in its own 320 × 200 pixels (DOSBox shows each one
+// as a square of the window's pixels; the window fills the display).
+constexpr int screenWidth = 320;
+constexpr int screenHeight = 200;
+
+// A rectangle of game pixels: columns left … right − 1, rows top … bottom − 1.
+struct ScreenArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// The parts of the play screen at the start of a level (view size 15 of
+// version 1.4): the 3D view inside its border, the status bar below, and
+// the face in it, which looks around at random.
+constexpr ScreenArea viewArea{40, 20, 280, 140};
+constexpr ScreenArea statusBarArea{8, 160, 312, 200};
+constexpr ScreenArea faceArea{132, 160, 164, 200};
+
+// The display's picture (binary PPM bytes) cut down to game pixels.
+// Throws std::runtime_error for anything else.
+RgbImage gamePixels(const std::string& portablePixmap);
+
+// The screen of display `display`, taken with ImageMagick's import.
+RgbImage takeScreenshot(const std::string& display);
+
+// The status bar is drawn, in the game's blue.
+bool statusBarShown(const RgbImage& screen);
+// The 3D view is drawn: the view area no longer shows the border colour
+// (as it does around the "Get Psyched" plaque while the level loads).
+bool viewDrawn(const RgbImage& screen);
+
+// The pixels that differ between two screens, the face left out.
+int differingPixels(const RgbImage& a, const RgbImage& b);
+
+// The colour a 6-bit VGA palette entry shows on DOSBox's screen.
+Rgb shownColour(Rgb eightBitEntry);
+
+// Writes the screen as a BMP enlarged to the window's size, for looking at.
+void saveScreen(const RgbImage& screen, const std::filesystem::path& path);
+
+} // namespace wolf::game
