@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "codepreviewlabel.h"
 #include "tileinformationpanel.h"
 
 #include "common/error.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +30,8 @@ namespace {
 
 constexpr int leftPanelWidth = 156;
 constexpr int editorPanelWidth = 222;
+// A level list entry: the number in 4, a space and the 16-character name.
+constexpr int levelEntryLength = 21;
 
 // A button of the left panel: as wide as the panel.
 QToolButton* panelButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {})
@@ -90,6 +94,8 @@ void TForm1::createControls()
     menu = panelButton(leftPanel, "menu", "MISC..", "Miscellaneous actions");
     SpeedButton4 = panelButton(leftPanel, "SpeedButton4", "LOG");
     Image5 = panelButton(leftPanel, "Image5", "Help", "Help");
+    Defins = panelButton(leftPanel, "Defins", "Defins", "Open a definition file");
+    Classes = panelButton(leftPanel, "Classes", "Classes", "Open a classes file");
     lev = panelButton(leftPanel, "lev", "from App");
     SB6 = panelButton(leftPanel, "SB6", "Floors+ceilings");
     undoButton = panelButton(leftPanel, "UNDO", "UNDO");
@@ -106,20 +112,25 @@ void TForm1::createControls()
     Panel1->setWordWrap(true);
     lbx1 = new FixedPitchList(leftPanel);
     lbx1->setObjectName("lbx1");
+    // Wide enough for a level's number and its 16-character name.
+    const int listWidth = lbx1->fontMetrics().horizontalAdvance(QString(levelEntryLength, 'W'))
+                          + lbx1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * lbx1->frameWidth() + 12;
+    leftPanel->setFixedWidth(std::max(leftPanelWidth, listWidth));
 
     auto* column = new QVBoxLayout(leftPanel);
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(2);
-    auto* pair = [](QWidget* a, QWidget* b) {
+    auto pair = [](QWidget* a, QWidget* b) {
         auto* layout = new QHBoxLayout;
         layout->setSpacing(2);
         layout->addWidget(a);
         layout->addWidget(b);
         return layout;
-    }(SpeedButton4, Image5);
+    };
     column->addWidget(gm);
-    column->addLayout(pair);
+    column->addLayout(pair(SpeedButton4, Image5));
     column->addWidget(menu);
+    column->addLayout(pair(Defins, Classes));
     column->addWidget(bt8);
     column->addWidget(restore);
     column->addWidget(edith);
@@ -160,8 +171,15 @@ void TForm1::createControls()
     main->setSpacing(2);
     main->addWidget(leftPanel);
     main->addWidget(ScrollBox1, 1);
-    // The marking panel keeps its own size when the window grows.
-    main->addWidget(createMarkingPanel(), 0, Qt::AlignTop | Qt::AlignLeft);
+    // The marking panel keeps its own size when the window grows; the
+    // preview of the code pointed at stands below it.
+    indx = new CodePreviewLabel(this);
+    auto* finding = new QVBoxLayout;
+    finding->setSpacing(2);
+    finding->addWidget(createMarkingPanel(), 0, Qt::AlignTop | Qt::AlignLeft);
+    finding->addWidget(indx, 0, Qt::AlignLeft);
+    finding->addStretch(1);
+    main->addLayout(finding);
 
     createMenu();
     Timer1 = new QTimer(this);
@@ -184,6 +202,8 @@ void TForm1::createControls()
         {SB6, &TForm1::SB6Click},
         {overviewButton, &TForm1::overviewClick},
         {SpeedButton6, &TForm1::SpeedButton6Click},
+        {Defins, &TForm1::DefinsClick},
+        {Classes, &TForm1::ClassesClick},
     };
     for (const auto& [button, handler] : clicks) {
         connect(button, &QToolButton::clicked, this, handler);
@@ -286,7 +306,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         mapMouseMoved(move->position().toPoint(), move->buttons() != Qt::NoButton);
     }
     if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
-        chooseViewer(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        chooseViewer(at);
+        if (document_->isOpen() && at.x() >= 0 && at.y() >= 0) {
+            showClickedEntry({at.x() / tilePitch, at.y() / tilePitch});
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -115,6 +115,7 @@ void TForm1::save1Click()
 
 void TForm1::OpenSavegamefile1Click()
 {
+    settleEditorChanges();
     if (document_->isOpen() && !document_->confirmDiscard()) {
         return;
     }
@@ -134,6 +135,8 @@ void TForm1::OpenSavegamefile1Click()
             return;
         }
         Memo1->hide();
+        closeEditor();
+        viewerPlaced_ = false;
         loadSavedGameResources(*path);
         showLevel();
     });
@@ -152,7 +155,8 @@ void TForm1::loadSavedGameResources(const std::filesystem::path& savePath)
     if (paletteFile_.empty() || !fileExists(paletteFile_)) {
         paletteFile_ = workFolder_ / paletteFileFor(false);
     }
-    // The page file of the game folder, with the remembered map file's extension.
+    // The page file of the game folder, with the remembered map file's
+    // extension; never another folder's.
     const std::filesystem::path folder = rememberedMap_.empty() ? savePath.parent_path() : rememberedMap_.parent_path();
     const std::string extension = extensionOf(rememberedMap_.empty() ? savePath : rememberedMap_);
     const std::filesystem::path gameVswap = resolveCaseInsensitive(folder, "VSWAP" + extension);
@@ -160,7 +164,7 @@ void TForm1::loadSavedGameResources(const std::filesystem::path& savePath)
                            classesFile_,
                            paletteFile_,
                            workFolder_ / "fig.bmp",
-                           fileExists(gameVswap) ? gameVswap : vswapFile_,
+                           fileExists(gameVswap) ? gameVswap : std::filesystem::path(),
                            true};
     resources_ = std::make_unique<MapResources>(
         files, [this](const std::string& text) { return services_.dialogs.confirm(text); },
