@@ -97,6 +97,7 @@ void TForm1::createControls()
     Defins = panelButton(leftPanel, "Defins", "Defins", "Open a definition file");
     Classes = panelButton(leftPanel, "Classes", "Classes", "Open a classes file");
     lev = panelButton(leftPanel, "lev", "from App");
+    fe = panelButton(leftPanel, "fe", "from *.lvl", "Import this level from a Floedit level file");
     SB6 = panelButton(leftPanel, "SB6", "Floors+ceilings");
     undoButton = panelButton(leftPanel, "UNDO", "UNDO");
     view3d = panelButton(leftPanel, "view3d", "3D View");
@@ -131,18 +132,19 @@ void TForm1::createControls()
     column->addLayout(pair(SpeedButton4, Image5));
     column->addWidget(menu);
     column->addLayout(pair(Defins, Classes));
-    column->addWidget(bt8);
-    column->addWidget(restore);
-    column->addWidget(edith);
-    column->addWidget(undoButton);
-    column->addWidget(lev);
+    // Pairs of buttons, so the panel fits a laptop's screen.
+    column->addLayout(pair(bt8, restore));
+    column->addLayout(pair(edith, undoButton));
+    column->addLayout(pair(lev, fe));
     column->addWidget(SB6);
-    column->addWidget(view3d);
+    column->addLayout(pair(view3d, SpeedButton6));
     column->addWidget(overviewButton);
-    column->addWidget(SpeedButton6);
     column->addWidget(ProgressBar1);
     column->addWidget(Panel1);
     column->addWidget(lbx1, 1);
+    // The picture of the code pointed at, above the fields that name it.
+    indx = new CodePreviewLabel(leftPanel);
+    column->addWidget(indx, 0, Qt::AlignHCenter);
     column->addWidget(tileFields);
     createStatisticsControls();
 
@@ -171,15 +173,8 @@ void TForm1::createControls()
     main->setSpacing(2);
     main->addWidget(leftPanel);
     main->addWidget(ScrollBox1, 1);
-    // The marking panel keeps its own size when the window grows; the
-    // preview of the code pointed at stands below it.
-    indx = new CodePreviewLabel(this);
-    auto* finding = new QVBoxLayout;
-    finding->setSpacing(2);
-    finding->addWidget(createMarkingPanel(), 0, Qt::AlignTop | Qt::AlignLeft);
-    finding->addWidget(indx, 0, Qt::AlignLeft);
-    finding->addStretch(1);
-    main->addLayout(finding);
+    // The marking panel keeps its own size when the window grows.
+    main->addWidget(createMarkingPanel(), 0, Qt::AlignTop | Qt::AlignLeft);
 
     createMenu();
     Timer1 = new QTimer(this);

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -281,9 +282,14 @@ void TForm1::layOut()
     if (fitWindow_) {
         // Once per map file: the window keeps its size from level to level.
         fitWindow_ = false;
+        const QSize wanted(viewWidth, viewHeight);
+        ScrollBox1->setMinimumSize(wanted);
+        layout()->activate();
         const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(1920, 1080);
-        resize(std::min(std::max(width(), leftPanel->width() + viewWidth + 4), screen.width()),
-               std::min(std::max(viewHeight, 577), screen.height()));
+        const QSize border = frameGeometry().size() - geometry().size();
+        const QSize fitted = minimumSizeHint().expandedTo(size()).boundedTo(screen - border);
+        ScrollBox1->setMinimumSize(std::min(viewWidth, smallestView), std::min(viewHeight, smallestView));
+        resize(fitted);
     }
     layOutEditor();
 }

@@ -6,7 +6,6 @@
 
 #include "common/files.h"
 #include "common/ui/fixedpitchlist.h"
-#include "common/ui/speedbutton.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace wolf::maps {
 
@@ -30,11 +28,7 @@ constexpr int savedGameLevels = 60;
 
 void TForm1::createExchangeControls()
 {
-    fe = speedButton(leftPanel, "fe", "from *.lvl", "Import this level from a Floedit level file");
-    fe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lev->setToolTip("Import this level from another BRAKMIR application");
-    auto* column = qobject_cast<QVBoxLayout*>(leftPanel->layout());
-    column->insertWidget(column->indexOf(lev) + 1, fe);
     connect(fe, &QToolButton::clicked, this, &TForm1::feClick);
     connect(lev, &QToolButton::clicked, this, &TForm1::levClick);
 
