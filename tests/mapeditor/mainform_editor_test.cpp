@@ -12,6 +12,7 @@
 #include "common/files.h"
 #include "common/settings.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -218,6 +219,30 @@ TEST_F(MapEditorWindow, AnotherGameGetsTheDefinitionsThatSuitIt)
     form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random});
     open(); // as the command line opens a file
     EXPECT_EQ(form->resources()->files().definitions.filename(), suggestDefinitions(3, false).fileName);
+    EXPECT_TRUE(dialogs.done());
+}
+
+TEST_F(MapEditorWindow, UndoTakesBackAWholeRenameAndADiscardedRenameLeavesTheList)
+{
+    open();
+    click("edith");
+    QLineEdit* title = editorPanel()->Edit6;
+    title->setFocus();
+    title->selectAll();
+    for (const char letter : std::string("Cellar")) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(letter)));
+        QApplication::sendEvent(title, &key);
+    }
+    ASSERT_EQ(form->document().title(), "Cellar");
+    click("UNDO");
+    EXPECT_EQ(form->document().title(), "Wolf1 Map1");
+
+    title->selectAll();
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, "X");
+    QApplication::sendEvent(title, &key);
+    dialogs.expectConfirm("Keep the changes?", false);
+    chooseLevel(1);
+    EXPECT_TRUE(control<FixedPitchList>("lbx1")->item(0)->text().endsWith("Wolf1 Map1"));
     EXPECT_TRUE(dialogs.done());
 }
 
