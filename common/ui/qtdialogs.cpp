@@ -2,6 +2,7 @@
 
 #include "qpaths.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -104,10 +105,19 @@ void configureFileDialog(QFileDialog& dialog, const FileDialogOptions& options)
     dialog.setDefaultSuffix(suffix);
 }
 
+QWidget* QtDialogs::owner() const
+{
+    // The window the user works in raised the question, a tool window too:
+    // the dialog belongs to it and stays above every window that stays on top.
+    QWidget* active = QApplication::activeWindow();
+    return active ? active : parent_;
+}
+
 Answer QtDialogs::message(MessageKind kind, const std::string& text, Buttons buttons)
 {
     QMessageBox box(iconFor(kind), titleFor(kind), qs(text),
-                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent_);
+                    buttons == Buttons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     const int result = box.exec();
     if (buttons == Buttons::Ok) {
         return Answer::Ok;
@@ -117,7 +127,8 @@ Answer QtDialogs::message(MessageKind kind, const std::string& text, Buttons but
 
 std::optional<std::filesystem::path> QtDialogs::openFile(const FileDialogOptions& options)
 {
-    QFileDialog dialog(parent_);
+    QFileDialog dialog(owner());
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     configureFileDialog(dialog, options);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -126,7 +137,8 @@ std::optional<std::filesystem::path> QtDialogs::openFile(const FileDialogOptions
 
 std::optional<std::filesystem::path> QtDialogs::saveFile(const FileDialogOptions& options)
 {
-    QFileDialog dialog(parent_);
+    QFileDialog dialog(owner());
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     configureFileDialog(dialog, options);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);

@@ -25,6 +25,8 @@ public:
     std::optional<std::filesystem::path> saveFile(const FileDialogOptions& options) override;
 
 private:
+    QWidget* owner() const;
+
     QWidget* parent_;
 };
 

@@ -109,15 +109,31 @@ std::string MapDocument::caption() const
 void MapDocument::chooseLevel(int listPosition)
 {
     const int chosen = map_->store().filePositionOf(listPosition);
-    if (levelChanges_ > 0) {
-        if (prompts_.ask(MessageKind::Confirmation, texts::keepResize)) {
-            storeLevel();
-        } else {
-            // The title is part of the discarded changes.
-            map_->store().setName(currentListPosition(), loadedTitle_);
-        }
-    }
+    (void)askKeepLevelChanges();
     load(chosen);
+}
+
+bool MapDocument::settleLevelChanges()
+{
+    if (savedGame_ || !askKeepLevelChanges()) {
+        return false;
+    }
+    load(currentFile_);
+    return true;
+}
+
+bool MapDocument::askKeepLevelChanges()
+{
+    if (levelChanges_ == 0) {
+        return false;
+    }
+    if (prompts_.ask(MessageKind::Confirmation, texts::keepResize)) {
+        storeLevel();
+    } else {
+        // The title is part of the discarded changes.
+        map_->store().setName(currentListPosition(), loadedTitle_);
+    }
+    return true;
 }
 
 LevelBuffer& MapDocument::beginChange()
@@ -125,6 +141,7 @@ LevelBuffer& MapDocument::beginChange()
     undo_ = LevelSnapshot::take(level_, title());
     savedSinceUndoPoint_ = false;
     undoIsImport_ = false;
+    undoIsRename_ = false;
     ++levelChanges_;
     return level_;
 }
@@ -135,7 +152,11 @@ void MapDocument::setTitle(const std::string& latin1)
     if (name == title()) {
         return;
     }
-    beginChange();
+    // Typing a name is one change: UNDO gives the name before the typing.
+    if (!undoIsRename_ || !undo_ || levelChanges_ == 0) {
+        beginChange();
+        undoIsRename_ = true;
+    }
     map_->store().setName(currentListPosition(), name);
 }
 
@@ -146,13 +167,18 @@ void MapDocument::undo()
     }
     undo_->restoreInto(level_);
     map_->store().setName(currentListPosition(), undo_->title());
-    // After a save the level put back differs from the game files again.
-    levelChanges_ = savedSinceUndoPoint_ ? 1 : std::max(levelChanges_ - 1, 0);
     undo_.reset();
     if (undoIsImport_) {
+        // The import went into the level store: the level it replaced goes
+        // back there too, logged as a plain change.
         importNote_.clear();
         undoIsImport_ = false;
+        levelChanges_ = 0;
+        storeLevel();
+        return;
     }
+    // After a save the level put back differs from the game files again.
+    levelChanges_ = savedSinceUndoPoint_ ? 1 : std::max(levelChanges_ - 1, 0);
 }
 
 bool MapDocument::confirmDiscard()

@@ -75,6 +75,10 @@ public:
     // level asks "Keep the changes?" and stores them on Yes, then loads the
     // chosen one. Changes of the level are then none and UNDO is off.
     void chooseLevel(int listPosition);
+    // Before the level is left another way (another file is opened): with
+    // unsaved changes asks "Keep the changes?"; Yes stores them, No loads
+    // the level as the store holds it. True when the level shown changed.
+    bool settleLevelChanges();
 
     // An edit of the level: takes the undo point, counts the change and
     // gives the buffer to change.
@@ -88,6 +92,7 @@ public:
 
     bool canUndo() const { return undo_.has_value(); }
     // Puts the undo point back (cells, size, title) and switches UNDO off.
+    // An import already stored is taken out of the level store as well.
     void undo();
 
     // Changes of the current level since it was loaded or saved, and
@@ -176,6 +181,7 @@ public:
 private:
     bool reopen(const std::filesystem::path& mapPath, bool keepIgnoreFloors);
     void load(int filePosition);
+    bool askKeepLevelChanges();
     void loaded(int filePosition, const LoadReport& report);
     void forgetLevelChanges();
     void log(const std::string& entry) const;
@@ -196,6 +202,8 @@ private:
     bool savedSinceUndoPoint_ = false;
     // The undo point was taken by an import: undoing it forgets the note.
     bool undoIsImport_ = false;
+    // The undo point was taken by a rename that may still be typed on.
+    bool undoIsRename_ = false;
     std::string importNote_;
     std::optional<SavedGame> savedGame_;
 };

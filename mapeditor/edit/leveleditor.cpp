@@ -16,6 +16,15 @@ void LevelEditor::open(std::uint16_t specialObject)
     setItem(EditLayer::Objects, Side::Right, specialObject);
 }
 
+void LevelEditor::close()
+{
+    open_ = false;
+    tool_ = Tool::None;
+    held_.reset();
+    selectionStart_.reset();
+    selectionEnd_.reset();
+}
+
 void LevelEditor::chooseTool(Tool tool)
 {
     tool_ = tool == tool_ ? Tool::None : tool;

@@ -37,6 +37,9 @@ public:
     // EDIT: layer 1 and the Pick tool; the special object becomes both object
     // items.
     void open(std::uint16_t specialObject);
+    // Leaving the editor: no tool, no button held, no selection. The items
+    // and the clipboard stay for the next time.
+    void close();
     bool isOpen() const { return open_; }
 
     EditLayer layer() const { return layer_; }

@@ -56,6 +56,26 @@ void drawParallaxSky(ViewCanvas& canvas, PageCache& pages, int firstSkyPage, Fac
     }
 }
 
+// A viewer standing inside a solid wall sees that wall close up, not the
+// level through it.
+bool drawWallAround(ViewCanvas& canvas, const LevelCodes& codes, PageCache& pages, const View3DRequest& request)
+{
+    const std::uint16_t code = codes.solid(request.viewer.x, request.viewer.y);
+    const SolidFacts& facts = codes.facts(code);
+    if (code == 0 || facts.floor || facts.door || codes.seeThrough(code)) {
+        return false;
+    }
+    const CodeContext& context = codes.context();
+    const bool northSouth = request.facing == Facing::North || request.facing == Facing::South;
+    const int page = solidPages(context, displayedCode(context, code), northSouth, pages.firstSprite()).page;
+    const PageTexture* texture = pages.picture(page);
+    if (!texture) {
+        return false;
+    }
+    canvas.drawFace(-screen::halfWidth, screen::halfWidth, screen::halfWidth, screen::halfWidth, *texture);
+    return true;
+}
+
 } // namespace
 
 int blackIndex(const Palette& palette)
@@ -104,6 +124,9 @@ Rendered3D render3DCounted(const View3DSources& sources, const View3DRequest& re
 
     const LevelCodes codes(level, sources.context, sources.seeThrough, pages.firstSprite());
     if (!codes.inside(request.viewer.x, request.viewer.y)) {
+        return {canvas.take(), canvas.faces()};
+    }
+    if (drawWallAround(canvas, codes, pages, request)) {
         return {canvas.take(), canvas.faces()};
     }
     const TextureGrid textures(codes, sources.listPosition);

@@ -223,15 +223,20 @@ void DefinitionsEditor::undoClick()
     showEntry(view_.fields.entry, view_.fields.kind);
 }
 
-void DefinitionsEditor::saveClick()
+FileDialogOptions saveDescriptionsDialog(const std::filesystem::path& file)
 {
     FileDialogOptions options;
     options.title = "Save Descriptions file";
     options.filter = "Descriptions (*.txt)|*.txt";
     options.defaultExtension = "txt";
     options.confirmOverwrite = true;
-    options.propose(file_);
-    const auto path = dialogs_.saveFile(options);
+    options.propose(file);
+    return options;
+}
+
+void DefinitionsEditor::saveClick()
+{
+    const auto path = dialogs_.saveFile(saveDescriptionsDialog(file_));
     if (!path) {
         return;
     }

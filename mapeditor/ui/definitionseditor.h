@@ -36,6 +36,10 @@ struct UsedCodes {
     std::vector<int> objects;
 };
 
+// The dialog "Save Descriptions file", proposing `file`: SAVE FILE and the 3D
+// view's "Save colors" both save the definitions through it.
+FileDialogOptions saveDescriptionsDialog(const std::filesystem::path& file);
+
 // TForm5, the definitions editor "Title": one entry of the definitions at a
 // time (name, picture, symbol, comment), the header numbers of entry 0, the
 // page list and the symbol sheet to pick from, USE, DELETE, UNDO, SAVE FILE

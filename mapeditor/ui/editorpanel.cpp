@@ -8,12 +8,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wolf::maps {
 
@@ -161,7 +164,40 @@ EditorPanel::EditorPanel(QWidget* parent)
     column->addWidget(Panel13);
     column->addLayout(title);
     column->addWidget(Panel12);
+    dragSpace_ = new QWidget(this);
+    dragSpace_->setFixedHeight(0);
+    column->addWidget(dragSpace_);
+    Panel17 = new QLabel("v", this);
+    Panel17->setObjectName("Panel17");
+    Panel17->setToolTip("Drag here");
+    Panel17->setAlignment(Qt::AlignCenter);
+    Panel17->setFrameShape(QFrame::Panel);
+    Panel17->setCursor(Qt::SizeVerCursor);
+    Panel17->installEventFilter(this);
+    column->addWidget(Panel17);
     column->addWidget(Panel8, 1);
+}
+
+int EditorPanel::pickerTop() const
+{
+    return Panel8->y();
+}
+
+bool EditorPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Dragging "v" moves the picker lists' top with the pointer (8 pixels
+    // above it); the lists keep at least a few rows.
+    if (watched == Panel17 && event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (move->buttons() & Qt::LeftButton) {
+            const int naturalTop = Panel17->y() - dragSpace_->height();
+            const int pointer = Panel17->mapTo(this, move->position().toPoint()).y();
+            const int lowest = std::max(0, height() - naturalTop - Panel17->height() - 5 * pickerRowHeight);
+            dragSpace_->setFixedHeight(std::clamp(pointer - 8 - naturalTop, 0, lowest));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 int EditorPanel::listIndex(EditLayer layer)

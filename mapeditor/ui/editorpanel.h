@@ -38,6 +38,9 @@ public:
     std::optional<int> codeAt(EditLayer layer, int row) const;
     // Selects the last row of the layer's list with the code, else row 0.
     void selectCode(EditLayer layer, int code);
+    // The picker lists' top, lowered by dragging "v" ("Drag here"): the
+    // lists get shorter, the controls above keep their places.
+    int pickerTop() const;
 
     QToolButton* bt1 = nullptr;  // Walls
     QToolButton* bt2 = nullptr;  // Floor Codes
@@ -58,6 +61,7 @@ public:
     QToolButton* number = nullptr;
     QLineEdit* Edit6 = nullptr; // level title
     QLineEdit* Edit1 = nullptr; // selection size
+    QLabel* Panel17 = nullptr;  // "v", the picker panel's drag handle
     QWidget* Panel12 = nullptr;
     QSpinBox* SpinEdit1 = nullptr;
     QSpinBox* msd = nullptr;
@@ -69,9 +73,14 @@ public:
     ImageListBox* imlb3 = nullptr; // objects
     ImageListBox* imlb4 = nullptr; // floors and ceilings
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static int listIndex(EditLayer layer);
     std::array<std::vector<int>, 4> codes_;
+    // The space above the picker lists that dragging "v" opens.
+    QWidget* dragSpace_ = nullptr;
 };
 
 // The 32 x 32 picture that follows the pointer while a tool is active

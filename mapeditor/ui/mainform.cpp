@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include "codepreviewlabel.h"
 #include "tileinformationpanel.h"
 
 #include "common/error.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -28,6 +30,8 @@ namespace {
 
 constexpr int leftPanelWidth = 156;
 constexpr int editorPanelWidth = 222;
+// A level list entry: the number in 4, a space and the 16-character name.
+constexpr int levelEntryLength = 21;
 
 // A button of the left panel: as wide as the panel.
 QToolButton* panelButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {})
@@ -90,7 +94,10 @@ void TForm1::createControls()
     menu = panelButton(leftPanel, "menu", "MISC..", "Miscellaneous actions");
     SpeedButton4 = panelButton(leftPanel, "SpeedButton4", "LOG");
     Image5 = panelButton(leftPanel, "Image5", "Help", "Help");
+    Defins = panelButton(leftPanel, "Defins", "Defins", "Open a definition file");
+    Classes = panelButton(leftPanel, "Classes", "Classes", "Open a classes file");
     lev = panelButton(leftPanel, "lev", "from App");
+    fe = panelButton(leftPanel, "fe", "from *.lvl", "Import this level from a Floedit level file");
     SB6 = panelButton(leftPanel, "SB6", "Floors+ceilings");
     undoButton = panelButton(leftPanel, "UNDO", "UNDO");
     view3d = panelButton(leftPanel, "view3d", "3D View");
@@ -106,32 +113,38 @@ void TForm1::createControls()
     Panel1->setWordWrap(true);
     lbx1 = new FixedPitchList(leftPanel);
     lbx1->setObjectName("lbx1");
+    // Wide enough for a level's number and its 16-character name.
+    const int listWidth = lbx1->fontMetrics().horizontalAdvance(QString(levelEntryLength, 'W'))
+                          + lbx1->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * lbx1->frameWidth() + 12;
+    leftPanel->setFixedWidth(std::max(leftPanelWidth, listWidth));
 
     auto* column = new QVBoxLayout(leftPanel);
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(2);
-    auto* pair = [](QWidget* a, QWidget* b) {
+    auto pair = [](QWidget* a, QWidget* b) {
         auto* layout = new QHBoxLayout;
         layout->setSpacing(2);
         layout->addWidget(a);
         layout->addWidget(b);
         return layout;
-    }(SpeedButton4, Image5);
+    };
     column->addWidget(gm);
-    column->addLayout(pair);
+    column->addLayout(pair(SpeedButton4, Image5));
     column->addWidget(menu);
-    column->addWidget(bt8);
-    column->addWidget(restore);
-    column->addWidget(edith);
-    column->addWidget(undoButton);
-    column->addWidget(lev);
+    column->addLayout(pair(Defins, Classes));
+    // Pairs of buttons, so the panel fits a laptop's screen.
+    column->addLayout(pair(bt8, restore));
+    column->addLayout(pair(edith, undoButton));
+    column->addLayout(pair(lev, fe));
     column->addWidget(SB6);
-    column->addWidget(view3d);
+    column->addLayout(pair(view3d, SpeedButton6));
     column->addWidget(overviewButton);
-    column->addWidget(SpeedButton6);
     column->addWidget(ProgressBar1);
     column->addWidget(Panel1);
     column->addWidget(lbx1, 1);
+    // The picture of the code pointed at, above the fields that name it.
+    indx = new CodePreviewLabel(leftPanel);
+    column->addWidget(indx, 0, Qt::AlignHCenter);
     column->addWidget(tileFields);
     createStatisticsControls();
 
@@ -184,6 +197,8 @@ void TForm1::createControls()
         {SB6, &TForm1::SB6Click},
         {overviewButton, &TForm1::overviewClick},
         {SpeedButton6, &TForm1::SpeedButton6Click},
+        {Defins, &TForm1::DefinsClick},
+        {Classes, &TForm1::ClassesClick},
     };
     for (const auto& [button, handler] : clicks) {
         connect(button, &QToolButton::clicked, this, handler);
@@ -286,7 +301,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         mapMouseMoved(move->position().toPoint(), move->buttons() != Qt::NoButton);
     }
     if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
-        chooseViewer(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        chooseViewer(at);
+        if (document_->isOpen() && at.x() >= 0 && at.y() >= 0) {
+            showClickedEntry({at.x() / tilePitch, at.y() / tilePitch});
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mapeditor/definitions/definitionschoice.h"
 #include "mapeditor/document/mapdocument.h"
 #include "mapeditor/edit/leveleditor.h"
 #include "mapeditor/stats/levelstatistics.h"
@@ -40,6 +41,7 @@ class LogWindow;
 namespace wolf::maps {
 
 class ClassesWindow;
+class CodePreviewLabel;
 class CompressionWindow;
 class DefinitionsEditor;
 class EditorPanel;
@@ -119,6 +121,8 @@ public slots:
     void SpeedButton6Click();
     void Edit9Click();
     void EditClassestxt1Click();
+    void DefinsClick();
+    void ClassesClick();
     void spb5Click();
     void Statisticsforthemod1Click();
     void savelevelstatistics1Click();
@@ -165,6 +169,8 @@ private:
     void setDarkened(bool dark);
     void openMapFile(const std::filesystem::path& path);
     void loadResources(const std::filesystem::path& mapPath);
+    // The map file is of the game wt.ini remembered at start-up.
+    bool isRememberedGame(const std::filesystem::path& mapPath) const;
     void showLevel();
     void showLevelList();
     void createWindows();
@@ -176,6 +182,8 @@ private:
     void changeLevelCount();
     void layOut();
     std::optional<std::filesystem::path> askOpen(const FileDialogOptions& options);
+    // The definitions and classes choices ask through the window's dialogs.
+    OpenFileDialog openFileDialog();
     void connectDefinitionsWindows();
     void refreshDefinitionsControls();
     void definitionsChanged();
@@ -192,9 +200,16 @@ private:
     void refreshView3DControls();
     void chooseViewer(QPoint at);
     std::optional<View3DSources> currentView3DSources() const;
+    // A level is shown: a map file's or a saved game's.
+    bool levelShown() const;
     void setViewColours(int floor, int ceiling);
     void saveViewColours();
     void createEditor();
+    // Leaves the editor: its panels close, the map shows the walls again.
+    void closeEditor();
+    // Before another file replaces the level: "Keep the changes?" of the
+    // editor's unsaved changes.
+    void settleEditorChanges();
     void refreshEditorControls();
     void layOutEditor();
     EditLayer shownLayer() const;
@@ -207,6 +222,16 @@ private:
     void Image14MouseDown(QMouseEvent* event);
     void imlb1MouseMove(EditLayer layer, QMouseEvent* event);
     void imlb1MouseDown(EditLayer layer, QMouseEvent* event);
+    bool imlb1KeyDown(EditLayer layer, int key);
+    // The preview of row `row` of the layer's picker list.
+    void previewPickerItem(EditLayer layer, int row, bool lightSide);
+    // The definitions editor, when it shows, shows the entry pointed at or
+    // picked in the map.
+    void showInDefinitions(int entry, char kind);
+    void showClickedEntry(TilePos tile);
+    // The floor view marks the tiles of the structure chosen in its list.
+    void refreshMarkView();
+    void readResources();
     void chooseLayer(EditLayer layer);
     void showEditOutcome(const EditOutcome& outcome);
     void redrawTiles(const std::vector<TilePos>& tiles);
@@ -253,6 +278,9 @@ private:
     QToolButton* overviewButton = nullptr;
     QToolButton* SpeedButton6 = nullptr;
     QToolButton* fe = nullptr;
+    QToolButton* Defins = nullptr;
+    QToolButton* Classes = nullptr;
+    CodePreviewLabel* indx = nullptr;
     TileInformationPanel* tileFields = nullptr;
     FixedPitchList* lbx1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
@@ -280,6 +308,11 @@ private:
     QLabel* Label29 = nullptr;
     View3DWindow* Form3 = nullptr;
     QWidget* Shape7 = nullptr;
+    // The 3D viewer was placed on the level shown (at the player's start or
+    // by a click); another level starts over.
+    bool viewerPlaced_ = false;
+    // The window is fitted to the map view once after opening a map file.
+    bool fitWindow_ = false;
     QAction* save3Dpicture1 = nullptr;
     QAction* savelevelimage1 = nullptr;
     FileDialogOptions spd1;
@@ -305,6 +338,8 @@ private:
     std::filesystem::path classesFile_;
     std::filesystem::path paletteFile_;
     std::filesystem::path vswapFile_;
+    // What the message panel says about the page file (none beside the map).
+    std::string pageNote_;
     bool askAgain_ = false;
     Ticker ticker_{120};
     int ticks_ = 0;
@@ -322,6 +357,8 @@ private:
     SelectionFrame* selectionFrame = nullptr;
     QMenu* PopupMenu2 = nullptr;
     int hoveredEntry_ = 0;
+    // The side of walls the picker lists preview (left arrow: light).
+    bool lightSide_ = true;
 };
 
 } // namespace wolf::maps

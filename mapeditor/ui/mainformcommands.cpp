@@ -6,6 +6,7 @@
 #include "overviewwindow.h"
 
 #include "mapeditor/definitions/definitionschoice.h"
+#include "mapeditor/definitions/definitionsfile.h"
 #include "mapeditor/document/mapdocumenttexts.h"
 #include "mapeditor/mapfile/maptexts.h"
 
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -37,6 +39,8 @@ namespace wolf::maps {
 namespace {
 
 constexpr int scrollStep = tilePitch;
+// The map view can be made this small; it scrolls.
+constexpr int smallestView = 160;
 
 // The signal file that another instance may have exported a level. The
 // program itself is called "brakmir" and lives in the work folder, so the
@@ -82,6 +86,18 @@ std::optional<std::filesystem::path> TForm1::askOpen(const FileDialogOptions& op
     return services_.dialogs.openFile(options);
 }
 
+OpenFileDialog TForm1::openFileDialog()
+{
+    return [this](const OpenFileRequest& request) {
+        FileDialogOptions options;
+        options.title = request.title;
+        options.filter = request.filter;
+        options.initialFolder = request.initialFolder;
+        options.fileName = request.fileName;
+        return askOpen(options);
+    };
+}
+
 void TForm1::gmClick()
 {
     leaveTraceMode();
@@ -94,6 +110,7 @@ void TForm1::gmClick()
         setDarkened(false);
         refreshControls();
     };
+    settleEditorChanges();
     if (document_->isOpen() && !document_->confirmDiscard()) {
         finish();
         return;
@@ -126,12 +143,17 @@ void TForm1::openMapFile(const std::filesystem::path& path)
     if (!document_->open(path)) {
         return;
     }
+    closeEditor();
+    viewerPlaced_ = false;
+    fitWindow_ = true;
     setRememberedFile(path);
     gm->setToolTip(toQString(document_->map().gameFolder()));
     SaveDialog1.initialFolder = document_->map().gameFolder();
     log_.startRun(path);
+    pageNote_.clear();
     showLevelList();
     loadResources(path);
+    showLevelList(); // with what the panel says about the page file
     markingResourcesLoaded();
     showLevel();
     if (!ticker_.running()) {
@@ -144,17 +166,12 @@ void TForm1::openMapFile(const std::filesystem::path& path)
 void TForm1::loadResources(const std::filesystem::path& mapPath)
 {
     const MapFile& map = document_->map();
-    const OpenFileDialog dialog = [this](const OpenFileRequest& request) {
-        FileDialogOptions options;
-        options.title = request.title;
-        options.filter = request.filter;
-        options.initialFolder = request.initialFolder;
-        options.fileName = request.fileName;
-        return askOpen(options);
-    };
-    // The first opening without remembered choices takes the supplied files
-    // that suit the map file; later openings ask.
-    if (!askAgain_ && definitionsFile_.empty()) {
+    const OpenFileDialog dialog = openFileDialog();
+    // The first opening without a dialog takes the remembered definitions
+    // and palette only for the game they were chosen for; another game gets
+    // the supplied files that suit it.
+    const bool rememberedGame = isRememberedGame(mapPath);
+    if (!askAgain_ && (definitionsFile_.empty() || !rememberedGame)) {
         definitionsFile_ =
             workFolder_ / definitionsFolderName / suggestDefinitions(map.levelCount(), map.isMaptemp()).fileName;
     }
@@ -164,19 +181,29 @@ void TForm1::loadResources(const std::filesystem::path& mapPath)
     definitionsFile_ =
         chooseDefinitionsFile({workFolder_, map.levelCount(), map.isMaptemp(), definitionsFile_, askAgain_}, dialog);
     classesFile_ = chooseClassesFile(workFolder_, classesFile_, askAgain_, dialog);
-    const bool spear = document_->gameType().spear;
-    if (paletteFile_.empty() || !fileExists(paletteFile_)) {
-        paletteFile_ = workFolder_ / paletteFileFor(spear);
+    // The definitions file tells Spear of Destiny from Wolfenstein anew.
+    document_->setSpear(Definitions(readDefinitionsFile(definitionsFile_).lines).spear());
+    if (paletteFile_.empty() || !fileExists(paletteFile_) || !rememberedGame) {
+        paletteFile_ = workFolder_ / paletteFileFor(document_->gameType().spear);
     }
-    // The page file of the map file's game, else the remembered one.
-    const std::filesystem::path gameVswap = mapPath.parent_path() / ("VSWAP" + map.extension());
-    if (fileExists(gameVswap)) {
-        vswapFile_ = gameVswap;
+    // Only the page file beside the map file belongs to its game, in any
+    // letter case; without one the map shows symbols and the panel says so.
+    const std::string vswapName = "VSWAP" + map.extension();
+    const std::filesystem::path gameVswap = resolveCaseInsensitive(mapPath.parent_path(), vswapName);
+    vswapFile_ = fileExists(gameVswap) ? gameVswap : std::filesystem::path();
+    readResources();
+    if (vswapFile_.empty()) {
+        pageNote_ = "No " + vswapName + " beside the map file: symbols only.";
     }
+}
+
+void TForm1::readResources()
+{
     MapResourceFiles files{definitionsFile_, classesFile_, paletteFile_, workFolder_ / "fig.bmp", vswapFile_};
     resources_ = std::make_unique<MapResources>(
         files, [this](const std::string& text) { return services_.dialogs.confirm(text); },
         [this](int percent) { ProgressBar1->setValue(percent); });
+    document_->setSpear(resources_->definitions().spear());
     statisticsDefinitionsChanged();
     if (!resources_->pageProblem().empty()) {
         services_.dialogs.warn(resources_->pageProblem() + "\nThe map is shown with symbols only.");
@@ -184,12 +211,31 @@ void TForm1::loadResources(const std::filesystem::path& mapPath)
     definitionsResourcesReplaced();
 }
 
+bool TForm1::isRememberedGame(const std::filesystem::path& mapPath) const
+{
+    if (!settingsAtStart_.existed()) {
+        return false;
+    }
+    std::error_code error;
+    const auto folder = std::filesystem::weakly_canonical(mapPath.parent_path(), error);
+    const auto remembered = std::filesystem::weakly_canonical(settingsAtStart_.gameFolder(), error);
+    // The game's files share one extension, in any letter case.
+    return !error && folder == remembered
+           && QString::fromStdString(extensionOf(mapPath))
+                      .compare(QString::fromStdString(settingsAtStart_.gameExtension()), Qt::CaseInsensitive)
+                  == 0;
+}
+
 void TForm1::showLevelList()
 {
     // What opening found out about MAPHEAD stays in view until the next
     // opening or the level count panel.
-    Panel1->setText(QString::fromStdString(document_->panelMessage()));
-    Panel1->setVisible(!document_->panelMessage().empty());
+    std::string message = document_->panelMessage();
+    if (!pageNote_.empty()) {
+        message += (message.empty() ? "" : "\n") + pageNote_;
+    }
+    Panel1->setText(QString::fromStdString(message));
+    Panel1->setVisible(!message.empty());
     const QSignalBlocker quiet(lbx1);
     lbx1->setLines(levelListLines(document_->map().store()));
     lbx1->setCurrentRow(document_->currentListPosition());
@@ -230,10 +276,21 @@ void TForm1::layOut()
     const int bar = ScrollBox1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int viewWidth = shownWidth + (level.height() > 64 ? bar : 0);
     const int viewHeight = shownHeight + (level.width() > 64 ? bar : 0);
-    ScrollBox1->setFixedSize(viewWidth, viewHeight);
-    const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(1920, 1080);
-    resize(std::min(leftPanel->width() + viewWidth + 4, screen.width()),
-           std::min(std::max(viewHeight, 577), screen.height()));
+    // The view may be made smaller (it scrolls), never larger than the level.
+    ScrollBox1->setMinimumSize(std::min(viewWidth, smallestView), std::min(viewHeight, smallestView));
+    ScrollBox1->setMaximumSize(viewWidth, viewHeight);
+    if (fitWindow_) {
+        // Once per map file: the window keeps its size from level to level.
+        fitWindow_ = false;
+        const QSize wanted(viewWidth, viewHeight);
+        ScrollBox1->setMinimumSize(wanted);
+        layout()->activate();
+        const QSize screen = this->screen() ? this->screen()->availableSize() : QSize(1920, 1080);
+        const QSize border = frameGeometry().size() - geometry().size();
+        const QSize fitted = minimumSizeHint().expandedTo(size()).boundedTo(screen - border);
+        ScrollBox1->setMinimumSize(std::min(viewWidth, smallestView), std::min(viewHeight, smallestView));
+        resize(fitted);
+    }
     layOutEditor();
 }
 
@@ -245,6 +302,9 @@ void TForm1::lbx1Click()
     }
     guarded([&] {
         document_->chooseLevel(row);
+        viewerPlaced_ = false;
+        // A discarded rename leaves the list too.
+        showLevelList();
         markingLevelLoaded();
         levelTicks_ = 0;
         showLevel();
@@ -268,6 +328,7 @@ void TForm1::restoreClick()
     leaveTraceMode();
     guarded([&] {
         if (document_->restore()) {
+            closeEditor();
             showLevelList();
             showLevel();
         }

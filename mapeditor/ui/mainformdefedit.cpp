@@ -5,11 +5,15 @@
 
 #include "classeswindow.h"
 #include "definitionseditor.h"
+#include "editorpanel.h"
+#include "toolplacement.h"
 
 #include "mapeditor/definitions/classes.h"
+#include "mapeditor/definitions/columns.h"
 #include "mapeditor/definitions/definitionschoice.h"
 
 #include <QAction>
+#include <QToolButton>
 
 #include <set>
 
@@ -34,11 +38,53 @@ void TForm1::refreshDefinitionsControls()
     const bool open = document_->isOpen() && resources_ != nullptr;
     Edit9->setEnabled(open);
     EditClassestxt1->setEnabled(open);
+    const bool mapShown = open && document_->savedGame() == nullptr;
+    Defins->setEnabled(mapShown);
+    Classes->setEnabled(mapShown);
+    Defins->setToolTip(definitionsFile_.empty() ? QString("Open a definition file")
+                                                : QString::fromStdString(definitionsFile_.filename().string()));
+    Classes->setToolTip(classesFile_.empty() ? QString("Open a classes file")
+                                             : QString::fromStdString(classesFile_.filename().string()));
+}
+
+void TForm1::DefinsClick()
+{
+    // "Defins": another definitions file, asked for; the palette stays.
+    if (!document_->isOpen()) {
+        return;
+    }
+    guarded([&] {
+        const MapFile& map = document_->map();
+        definitionsFile_ = chooseDefinitionsFile(
+            {workFolder_, map.levelCount(), map.isMaptemp(), definitionsFile_, true}, openFileDialog());
+        readResources();
+        markingResourcesLoaded();
+        if (editor_->isOpen()) {
+            editorPanel->setPickerLists(
+                buildPickerLists(resources_->context(), resources_->pictures(), resources_->pages()));
+        }
+        showLevel();
+    });
+    refreshControls();
+}
+
+void TForm1::ClassesClick()
+{
+    // "Classes": another classes file, asked for.
+    if (!document_->isOpen() || !resources_) {
+        return;
+    }
+    guarded([&] {
+        classesSaved(chooseClassesFile(workFolder_, classesFile_, true, openFileDialog()));
+        markingResourcesLoaded();
+    });
+    refreshControls();
 }
 
 void TForm1::Edit9Click()
 {
     if (resources_) {
+        placeBeside(Form5, this);
         Form5->begin(*resources_, definitionsFile_, false);
         setStatisticsDetailed(true);
     }
@@ -55,6 +101,7 @@ void TForm1::EditClassestxt1Click()
         return;
     }
     classesFile_ = *chosen;
+    placeBeside(Form9, this);
     guarded([&] { Form9->begin(classesFile_); });
 }
 
@@ -65,9 +112,36 @@ void TForm1::definitionsChanged()
     }
     guarded([&] {
         resources_->setDefinitionsLines(Form5->edit().lines());
+        document_->setSpear(resources_->definitions().spear());
         statisticsDefinitionsChanged();
         showLevel();
     });
+    refreshControls();
+}
+
+void TForm1::showInDefinitions(int entry, char kind)
+{
+    if (Form5->isVisible()) {
+        Form5->showEntry(entry, kind);
+    }
+}
+
+void TForm1::showClickedEntry(TilePos tile)
+{
+    // A click without a tool: the object of the tile in layer 3 (or with the
+    // editor closed), else its plane-0 code in layers 1 and 2.
+    const LevelBuffer& level = document_->level();
+    if (!resources_ || !Form5->isVisible() || tile.x < 0 || tile.y < 0 || tile.x >= level.width()
+        || tile.y >= level.height()) {
+        return;
+    }
+    const EditLayer layer = editor_->isOpen() ? editor_->layer() : EditLayer::Objects;
+    const int object = level.planes() > 1 ? level.cell(1, tile.x, tile.y) : 0;
+    if (layer == EditLayer::Objects && object != 0 && object != resources_->definitions().specialObject()) {
+        showInDefinitions(object + objectOffset, objectKind);
+    } else if (layer != EditLayer::Floors && layer != EditLayer::Ceilings) {
+        showInDefinitions(level.cell(0, tile.x, tile.y), solidKind);
+    }
 }
 
 void TForm1::definitionsResourcesReplaced()

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -59,6 +60,7 @@ void TForm1::createEditor()
     }
 
     undoButton->setToolTip("Undo latest change");
+    edith->setCheckable(true);
     connect(edith, &QToolButton::clicked, this, &TForm1::edithClick);
     connect(undoButton, &QToolButton::clicked, this, &TForm1::fortrydClick);
     for (const EditLayer layer :
@@ -66,6 +68,16 @@ void TForm1::createEditor()
         editorPanel->layerButton(layer)->setProperty("tag", static_cast<int>(layer));
         connect(editorPanel->layerButton(layer), &QToolButton::clicked, this, &TForm1::bt1Click);
         editorPanel->pickerList(layer)->viewport()->installEventFilter(this);
+    }
+    for (const EditLayer layer : {EditLayer::Walls, EditLayer::FloorCodes, EditLayer::Objects, EditLayer::Floors}) {
+        ImageListBox* list = editorPanel->pickerList(layer);
+        list->installEventFilter(this);
+        // The arrow keys move the preview along the list.
+        connect(list, &QListWidget::currentRowChanged, this, [this, layer](int row) {
+            if (editor_->isOpen()) {
+                previewPickerItem(layer == EditLayer::Floors ? editor_->layer() : layer, row, lightSide_);
+            }
+        });
     }
     for (const Tool tool : {Tool::Pick, Tool::Paint, Tool::Fill, Tool::Select}) {
         editorPanel->toolButton(tool)->setProperty("tag", static_cast<int>(tool));
@@ -94,7 +106,16 @@ bool TForm1::editorEventFilter(QObject* watched, QEvent* event)
         return false;
     }
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    if (!press && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) {
+    if (!press && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove && type != QEvent::KeyPress) {
+        return false;
+    }
+    if (type == QEvent::KeyPress) {
+        for (const EditLayer layer : {EditLayer::Walls, EditLayer::FloorCodes, EditLayer::Objects, EditLayer::Floors}) {
+            if (watched == editorPanel->pickerList(layer)) {
+                const EditLayer listLayer = layer == EditLayer::Floors ? editor_->layer() : layer;
+                return imlb1KeyDown(listLayer, static_cast<QKeyEvent*>(event)->key());
+            }
+        }
         return false;
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
@@ -138,15 +159,47 @@ EditLayer TForm1::shownLayer() const
 
 void TForm1::edithClick()
 {
-    // EDIT ("Opens the editor part")
+    // EDIT ("Opens the editor part"); pressed again it closes the editor.
+    if (editor_->isOpen()) {
+        closeEditor();
+        refreshControls();
+        return;
+    }
     if (!document_->isOpen() || !resources_) {
         return;
     }
     editor_->open(static_cast<std::uint16_t>(resources_->definitions().specialObject()));
+    if (document_->savedGame()) {
+        // A saved game is only looked at: no tool changes its level.
+        editor_->switchToolOff();
+    }
     editorPanel->setPickerLists(buildPickerLists(resources_->context(), resources_->pictures(), resources_->pages()));
     editorPanel->show();
     chooseLayer(EditLayer::Walls);
     refreshControls();
+}
+
+void TForm1::closeEditor()
+{
+    if (!editor_->isOpen()) {
+        return;
+    }
+    editor_->close();
+    editorPanel->hide();
+    Panel9->hide();
+    toolCursor->hide();
+    selectionFrame->hide();
+    Image1->unsetCursor();
+    refreshMarkView();
+    showLevel(); // in the walls layer again
+}
+
+void TForm1::settleEditorChanges()
+{
+    if (editor_->isOpen() && document_->isOpen() && document_->settleLevelChanges()) {
+        showLevelList();
+        showLevel();
+    }
 }
 
 void TForm1::layOutEditor()
@@ -169,6 +222,7 @@ void TForm1::bt1Click()
 void TForm1::chooseLayer(EditLayer layer)
 {
     editor_->setLayer(layer);
+    refreshMarkView();
     showLevel();
     showItemPictures();
 }
@@ -191,12 +245,18 @@ void TForm1::refreshEditorControls()
 {
     const bool open = document_->isOpen();
     const bool editing = editor_->isOpen();
-    edith->setEnabled(open && resources_ && !editing);
+    edith->setEnabled(open && resources_);
+    edith->setChecked(editing);
+    edith->setToolTip(editing ? "Closes the editor part" : "Opens the editor part");
     undoButton->setEnabled(open && document_->canUndo());
     if (!editing) {
         return;
     }
-    gm->setEnabled(false);
+    const bool savedGame = document_->savedGame() != nullptr;
+    for (const Tool tool : {Tool::Pick, Tool::Paint, Tool::Fill, Tool::Select}) {
+        editorPanel->toolButton(tool)->setEnabled(!savedGame);
+    }
+    editorPanel->Edit6->setEnabled(!savedGame);
     for (const EditLayer layer :
          {EditLayer::Walls, EditLayer::FloorCodes, EditLayer::Objects, EditLayer::Floors, EditLayer::Ceilings}) {
         editorPanel->layerButton(layer)->setChecked(layer == editor_->layer());

@@ -4,6 +4,7 @@
 
 #include "editorinput.h"
 #include "editorpanel.h"
+#include "markingpanel.h"
 
 #include "mapeditor/edit/itempictures.h"
 
@@ -42,8 +43,13 @@ void TForm1::Image1MouseDown(QMouseEvent* event)
         && contains(document_->level(), tile)) {
         // The structure list shows the tile's floor or ceiling.
         editorPanel->selectCode(editor_->layer(), layerValue(document_->level(), editor_->layer(), tile));
+        refreshMarkView();
+        if (markingPanel->marking()) {
+            showLevel();
+        }
     }
     if (editor_->tool() == Tool::None) {
+        showClickedEntry(tile);
         return;
     }
     guarded([&] {

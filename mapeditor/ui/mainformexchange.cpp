@@ -6,7 +6,6 @@
 
 #include "common/files.h"
 #include "common/ui/fixedpitchlist.h"
-#include "common/ui/speedbutton.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace wolf::maps {
 
@@ -30,11 +28,7 @@ constexpr int savedGameLevels = 60;
 
 void TForm1::createExchangeControls()
 {
-    fe = speedButton(leftPanel, "fe", "from *.lvl", "Import this level from a Floedit level file");
-    fe->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lev->setToolTip("Import this level from another BRAKMIR application");
-    auto* column = qobject_cast<QVBoxLayout*>(leftPanel->layout());
-    column->insertWidget(column->indexOf(lev) + 1, fe);
     connect(fe, &QToolButton::clicked, this, &TForm1::feClick);
     connect(lev, &QToolButton::clicked, this, &TForm1::levClick);
 
@@ -115,6 +109,7 @@ void TForm1::save1Click()
 
 void TForm1::OpenSavegamefile1Click()
 {
+    settleEditorChanges();
     if (document_->isOpen() && !document_->confirmDiscard()) {
         return;
     }
@@ -134,6 +129,8 @@ void TForm1::OpenSavegamefile1Click()
             return;
         }
         Memo1->hide();
+        closeEditor();
+        viewerPlaced_ = false;
         loadSavedGameResources(*path);
         showLevel();
     });
@@ -152,7 +149,8 @@ void TForm1::loadSavedGameResources(const std::filesystem::path& savePath)
     if (paletteFile_.empty() || !fileExists(paletteFile_)) {
         paletteFile_ = workFolder_ / paletteFileFor(false);
     }
-    // The page file of the game folder, with the remembered map file's extension.
+    // The page file of the game folder, with the remembered map file's
+    // extension; never another folder's.
     const std::filesystem::path folder = rememberedMap_.empty() ? savePath.parent_path() : rememberedMap_.parent_path();
     const std::string extension = extensionOf(rememberedMap_.empty() ? savePath : rememberedMap_);
     const std::filesystem::path gameVswap = resolveCaseInsensitive(folder, "VSWAP" + extension);
@@ -160,7 +158,7 @@ void TForm1::loadSavedGameResources(const std::filesystem::path& savePath)
                            classesFile_,
                            paletteFile_,
                            workFolder_ / "fig.bmp",
-                           fileExists(gameVswap) ? gameVswap : vswapFile_,
+                           fileExists(gameVswap) ? gameVswap : std::filesystem::path(),
                            true};
     resources_ = std::make_unique<MapResources>(
         files, [this](const std::string& text) { return services_.dialogs.confirm(text); },

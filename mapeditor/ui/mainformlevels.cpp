@@ -10,8 +10,10 @@
 #include "common/files.h"
 #include "common/ui/qimages.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QScrollArea>
 
 namespace wolf::maps {
@@ -34,6 +36,8 @@ void TForm1::cnlClick()
     if (!document_->isOpen()) {
         return;
     }
+    // The panel may re-open the map file: the editor closes first.
+    closeEditor();
     const LevelBuffer& level = document_->level();
     Panel7->move(ScrollBox1->x() + 12, ScrollBox1->y() + 12);
     Panel7->present(document_->map().levelCount(), level.width(), level.height(), level.planes());
@@ -55,6 +59,10 @@ void TForm1::Image17Click()
 void TForm1::execClick()
 {
     leaveTraceMode();
+    // Large levels take a moment to convert and store.
+    ProgressBar1->setRange(0, 0);
+    ProgressBar1->show();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     guarded([&] {
         const LevelBuffer& level = document_->level();
         const bool sizeChanged = Panel7->levelWidth() != level.width() || Panel7->levelHeight() != level.height();
@@ -63,6 +71,8 @@ void TForm1::execClick()
         }
         changeLevelCount();
     });
+    ProgressBar1->hide();
+    ProgressBar1->setRange(0, 100);
     refreshControls();
 }
 
@@ -92,7 +102,8 @@ void TForm1::changeLevelCount()
     askAgain_ = true;
     if (newPath != oldPath && resources_) {
         // Renamed with the map file: the page file keeps its pictures in memory.
-        const std::filesystem::path renamedVswap = newPath.parent_path() / ("VSWAP" + document_->map().extension());
+        const std::filesystem::path renamedVswap =
+            resolveCaseInsensitive(newPath.parent_path(), "VSWAP" + document_->map().extension());
         if (fileExists(renamedVswap)) {
             vswapFile_ = renamedVswap;
         }

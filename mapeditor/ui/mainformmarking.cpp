@@ -4,8 +4,15 @@
 // commands that store, save or replace the level.
 #include "mainform.h"
 
+#include "codepreviewlabel.h"
+#include "definitionseditor.h"
+#include "editorpanel.h"
 #include "markingpanel.h"
 #include "tileinformationpanel.h"
+
+#include "mapeditor/definitions/columns.h"
+
+#include "common/ui/imagelistbox.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -20,7 +27,15 @@ QWidget* TForm1::createMarkingPanel()
     markingPanel->setSources([this] { return resources_.get(); }, document_.get());
     connect(markingPanel, &MarkingPanel::redrawRequested, this, &TForm1::showLevel);
     connect(markingPanel, &MarkingPanel::tracingChanged, this, [this](bool tracing) { edith->setVisible(!tracing); });
-    connect(markingPanel, &MarkingPanel::entryPointed, tileFields, &TileInformationPanel::showTile);
+    connect(markingPanel, &MarkingPanel::entryPointed, this, [this](const TileInformation& fields, const QImage& cell) {
+        tileFields->showTile(fields, cell);
+        indx->showPreview(resources_.get(), fields.preview);
+    });
+    // A right click while tracing filled with this code: the right item.
+    connect(markingPanel, &MarkingPanel::traceFilled, this, [this](int code) {
+        editor_->setItem(EditLayer::Walls, Side::Right, static_cast<std::uint16_t>(code));
+        showItemPictures();
+    });
     connect(markingPanel, &MarkingPanel::toolOffRequested, this, [this] {
         editor_->switchToolOff();
         refreshControls();
@@ -33,6 +48,9 @@ QWidget* TForm1::createMarkingPanel()
                 const EditLayer layer = objectMeaning ? EditLayer::Objects : EditLayer::Walls;
                 editor_->setItem(layer, side, static_cast<std::uint16_t>(objectMeaning ? entry - 256 : entry));
                 showItemPictures();
+                // "Modify image #s" starts here; the definitions editor shows it.
+                Form5->setFirstItem(entry);
+                showInDefinitions(entry, objectMeaning ? objectKind : solidKind);
             });
     // Useful only with a level to find things in.
     markingPanel->hide();
@@ -44,6 +62,19 @@ void TForm1::markingResourcesLoaded()
     markingPanel->resourcesChanged();
     markingPanel->levelLoaded();
     markingPanel->show();
+}
+
+void TForm1::refreshMarkView()
+{
+    MarkView view;
+    const LevelBuffer& level = document_->level();
+    if (editor_->isOpen() && isStructureLayer(editor_->layer()) && level.planes() == 3) {
+        view.floorView = true;
+        view.ceilings = editor_->layer() == EditLayer::Ceilings;
+        const ImageListBox* structures = editorPanel->pickerList(EditLayer::Floors);
+        view.structure = editorPanel->codeAt(EditLayer::Floors, structures->currentRow());
+    }
+    markingPanel->setMarkView(view);
 }
 
 void TForm1::markingLevelLoaded()

@@ -4,6 +4,7 @@
 
 #include "statisticswindow.h"
 #include "tileinformationpanel.h"
+#include "toolplacement.h"
 
 #include "mapeditor/stats/gamestatistics.h"
 #include "mapeditor/stats/statisticsreport.h"
@@ -30,6 +31,19 @@ QLabel* summaryLabel(QWidget* parent, const char* name)
     return label;
 }
 
+// A saved game counts its actors, static objects and doors as the game kept
+// them; the codes of its level would miss those without a definition.
+StatisticsTotals shownTotals(const StatisticsTotals& counted, const SavedGame* savedGame)
+{
+    StatisticsTotals totals = counted;
+    if (savedGame) {
+        totals.actors = savedGame->actors;
+        totals.staticObjects = savedGame->statics;
+        totals.doors = savedGame->doors;
+    }
+    return totals;
+}
+
 } // namespace
 
 void TForm1::createStatisticsControls()
@@ -52,10 +66,11 @@ void TForm1::createStatisticsControls()
 
 void TForm1::refreshStatisticsControls()
 {
-    const bool open = document_->isOpen() && resources_ != nullptr;
+    // A saved game opened first has a level to count, but no map file.
+    const bool open = (document_->isOpen() || document_->savedGame()) && resources_ != nullptr;
     spb5->setEnabled(open);
-    Statisticsforthemod1->setEnabled(open);
-    savelevelstatistics1->setEnabled(open);
+    Statisticsforthemod1->setEnabled(open && document_->isOpen());
+    savelevelstatistics1->setEnabled(open && document_->isOpen());
     for (QLabel* label : {Label14, Label25, Label27, Label28}) {
         label->setVisible(open);
     }
@@ -77,7 +92,7 @@ void TForm1::setStatisticsDetailed(bool detailed)
 
 bool TForm1::statisticsReady()
 {
-    if (!document_->isOpen() || !resources_) {
+    if ((!document_->isOpen() && !document_->savedGame()) || !resources_) {
         return false;
     }
     if (!statistics_) {
@@ -98,8 +113,8 @@ void TForm1::countStatistics()
     statistics_->countLevel(level, true);
     // The labels always tell the level shown, so its limits apply.
     const bool mapFile = !resources_->context().savedGame;
-    const StatisticsLabels labels =
-        statisticsLabels(level.width(), level.height(), statistics_->totals(), false, mapFile);
+    const StatisticsLabels labels = statisticsLabels(
+        level.width(), level.height(), shownTotals(statistics_->totals(), document_->savedGame()), false, mapFile);
     Label14->setText(QString::fromStdString(labels.size));
     Label25->setText(QString::fromStdString(labels.staticObjects));
     Label27->setText(QString::fromStdString(labels.actors));
@@ -119,14 +134,17 @@ void TForm1::writeStatisticsReport()
     if (!savedGame) {
         entry = document_->map().store().listEntry(document_->currentListPosition());
     }
-    const ReportRequest request{
-        reportTitle(document_->caption(), allLevels_, entry),
-        statisticsLabels(level.width(), level.height(), statistics_->totals(), allLevels_, !savedGame),
-        statistics_->table(),
-        resources_->definitions(),
-        statisticsDetailed_,
-        allLevels_ ? statistics_->structuresCounted() : level.planes() == 3,
-        savedGame};
+    // The whole game is the map file's; one level of a saved game is the saved game's.
+    const SavedGame* shownGame = allLevels_ ? nullptr : document_->savedGame();
+    const std::string caption = shownGame ? shownGame->caption() : document_->caption();
+    const StatisticsTotals totals = allLevels_ ? statistics_->totals() : shownTotals(statistics_->totals(), shownGame);
+    const ReportRequest request{reportTitle(caption, allLevels_, entry),
+                                statisticsLabels(level.width(), level.height(), totals, allLevels_, !savedGame),
+                                statistics_->table(),
+                                resources_->definitions(),
+                                statisticsDetailed_,
+                                allLevels_ ? statistics_->structuresCounted() : level.planes() == 3,
+                                savedGame};
     Form4->showReport(reportLines(request));
 }
 
@@ -135,9 +153,19 @@ void TForm1::countAllStatistics()
     if (!statisticsReady()) {
         return;
     }
+    if (!document_->isOpen()) {
+        return;
+    }
     const LevelStore& store = document_->map().store();
-    countAllLevels(*statistics_, store, store.filePositionOf(document_->currentListPosition()), document_->level());
+    const int current = store.filePositionOf(document_->currentListPosition());
+    // Shown a saved game, the whole game is the map file's levels as stored.
+    LevelBuffer stored;
+    if (document_->savedGame()) {
+        (void)store.load(current, stored, LoadOptions{});
+    }
+    countAllLevels(*statistics_, store, current, document_->savedGame() ? stored : document_->level());
     writeStatisticsReport();
+    placeBeside(Form4, this);
     Form4->show();
     // The labels go back to the level shown.
     countStatistics();
@@ -162,6 +190,7 @@ void TForm1::spb5Click()
 {
     // "Statistics"
     guarded([&] {
+        placeBeside(Form4, this);
         Form4->show();
         countStatistics();
         allLevels_ = false;

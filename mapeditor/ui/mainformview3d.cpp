@@ -3,8 +3,11 @@
 // header, and the two picture commands of "MISC..".
 #include "mainform.h"
 
+#include "definitionseditor.h"
+#include "toolplacement.h"
 #include "view3dwindow.h"
 
+#include "mapeditor/render3d/playerstart.h"
 #include "mapeditor/render3d/view3dpicture.h"
 #include "mapeditor/render3d/view3dsources.h"
 
@@ -55,28 +58,42 @@ void TForm1::createView3D()
 
 std::optional<View3DSources> TForm1::currentView3DSources() const
 {
-    if (!document_->isOpen() || !resources_ || !resources_->pageFile()) {
+    if (!levelShown() || !resources_ || !resources_->pageFile()) {
         return std::nullopt;
     }
-    return view3DSources(*resources_, document_->level(), document_->currentListPosition(),
-                         document_->gameType().spear);
+    const bool mapFile = document_->isOpen();
+    return view3DSources(*resources_, document_->level(), mapFile ? document_->currentListPosition() : 0,
+                         mapFile ? document_->gameType().spear : resources_->definitions().spear());
+}
+
+bool TForm1::levelShown() const
+{
+    return document_->isOpen() || document_->savedGame() != nullptr;
 }
 
 void TForm1::refreshView3DControls()
 {
-    const bool open = document_->isOpen() && resources_ != nullptr;
+    const bool open = levelShown() && resources_ != nullptr;
     view3d->setEnabled(open && resources_->pageFile() != nullptr);
     save3Dpicture1->setEnabled(Form3->isVisible());
-    savelevelimage1->setEnabled(open);
+    savelevelimage1->setEnabled(open && document_->isOpen());
     Shape7->setVisible(open && Form3->isVisible());
 }
 
 void TForm1::refresh3DView()
 {
+    if (!viewerPlaced_ && Form3->isVisible() && levelShown()) {
+        // A level seen for the first time: from where the player starts.
+        if (const auto start = findPlayerStart(document_->level())) {
+            Form3->setViewer(start->tile);
+            Form3->directionClick(start->facing);
+        }
+        viewerPlaced_ = true;
+    }
     const MapTile viewer = Form3->viewer();
     Shape7->move(viewer.x * tilePitch, viewer.y * tilePitch);
     Shape7->raise();
-    if (!Form3->isVisible() || !resources_ || !document_->isOpen()) {
+    if (!Form3->isVisible() || !resources_ || !levelShown()) {
         return;
     }
     const Definitions& definitions = resources_->definitions();
@@ -92,6 +109,7 @@ void TForm1::v3dClick()
     if (!currentView3DSources()) {
         return;
     }
+    placeBeside(Form3, this);
     Form3->show();
     Form3->raise();
     refresh3DView();
@@ -100,7 +118,7 @@ void TForm1::v3dClick()
 
 void TForm1::chooseViewer(QPoint at)
 {
-    if (!document_->isOpen() || Form3->fixedView()) {
+    if (!levelShown() || Form3->fixedView()) {
         return;
     }
     const LevelBuffer& level = document_->level();
@@ -109,6 +127,7 @@ void TForm1::chooseViewer(QPoint at)
         return;
     }
     Form3->setViewer(tile);
+    viewerPlaced_ = true;
     refresh3DView();
 }
 
@@ -122,10 +141,19 @@ void TForm1::setViewColours(int floor, int ceiling)
 
 void TForm1::saveViewColours()
 {
-    // Signal command 4: the definitions file is saved with the colours.
-    if (resources_) {
-        guarded([&] { saveDefinitionsFile(resources_->files().definitions, resources_->definitions()); });
+    // "Save colors": the definitions with the colours are saved as SAVE FILE
+    // saves them, to the file the user chooses.
+    if (!resources_) {
+        return;
     }
+    const auto path = services_.dialogs.saveFile(saveDescriptionsDialog(definitionsFile_));
+    if (!path) {
+        return;
+    }
+    guarded([&] {
+        saveDefinitionsFile(*path, resources_->definitions());
+        definitionsFile_ = *path;
+    });
 }
 
 void TForm1::save3Dpicture1Click()

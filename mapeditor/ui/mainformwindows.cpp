@@ -3,6 +3,7 @@
 #include "mainform.h"
 
 #include "classeswindow.h"
+#include "codepreviewlabel.h"
 #include "compressionwindow.h"
 #include "definitionseditor.h"
 #include "levelstructurepanel.h"
@@ -11,6 +12,7 @@
 #include "sizeprompt.h"
 #include "statisticswindow.h"
 #include "tileinformationpanel.h"
+#include "toolplacement.h"
 
 #include "common/ui/logwindow.h"
 
@@ -47,6 +49,7 @@ void TForm1::createWindows()
 void TForm1::overviewClick()
 {
     if (resources_ && document_->isOpen()) {
+        placeBeside(Form7, this);
         Form7->showPicture(drawOverview(document_->level(), resources_->pictures()));
     }
 }
@@ -58,6 +61,7 @@ void TForm1::SpeedButton6Click()
         return;
     }
     rebuildMagnifierSource();
+    placeBeside(Form12, this);
     Form12->show();
 }
 
@@ -103,6 +107,7 @@ void TForm1::showTileInformation(int pixelX, int pixelY)
         tileInformation(resources_->context(), level, EditLayer::Walls, pixelX, pixelY, wallImages);
     const QImage tile = shownPicture_.copy(information.x * tilePitch, information.y * tilePitch, tilePitch, tilePitch);
     tileFields->showTile(information, tile);
+    indx->showPreview(resources_.get(), information.preview);
 }
 
 } // namespace wolf::maps

@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -71,6 +74,12 @@ View3DWindow::View3DWindow(QWidget* parent)
     Image1->setToolTip("Use left or right mousebutton to change size");
     Image1->setMouseTracking(true);
     Image1->installEventFilter(this);
+    // Enlarged beyond the screen the picture scrolls, so the window fits.
+    ImageArea = new QScrollArea(this);
+    ImageArea->setObjectName("ImageArea");
+    ImageArea->setFrameShape(QFrame::NoFrame);
+    ImageArea->setWidgetResizable(false);
+    ImageArea->setWidget(Image1);
     picker = new View3DPicker(this);
     setCaptionColour(locked, false);
     setCaptionColour(sky, false);
@@ -94,7 +103,7 @@ View3DWindow::View3DWindow(QWidget* parent)
     column->setSpacing(2);
     column->addLayout(directions);
     column->addLayout(colours);
-    column->addWidget(Image1);
+    column->addWidget(ImageArea);
     column->setSizeConstraint(QLayout::SetFixedSize);
     // FormCreate: the picture area shows the background colour.
     fillBackground(*this, background);
@@ -165,6 +174,14 @@ void View3DWindow::showPicture()
     const QSize size(screen::width * factor_, screen::height * factor_);
     Image1->setPixmap(QPixmap::fromImage(shown.scaled(size)));
     Image1->setFixedSize(size);
+    // Room for the controls above and the window's frame around.
+    const QSize screenRoom = screen() ? screen()->availableSize() : QSize(1366, 768);
+    const QSize room = screenRoom - QSize(40, 110);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const bool wide = size.width() > room.width();
+    const bool high = size.height() > room.height();
+    ImageArea->setFixedSize(std::min(size.width(), room.width()) + (high ? bar : 0),
+                            std::min(size.height(), room.height()) + (wide ? bar : 0));
 }
 
 void View3DWindow::refreshControls()
@@ -207,7 +224,7 @@ void View3DWindow::sb1Click()
 {
     // "Floor color"
     pickingFloor_ = true;
-    picker->move(Image1->pos());
+    picker->move(ImageArea->pos());
     picker->present(palette_, floor_);
 }
 
@@ -215,7 +232,7 @@ void View3DWindow::sb2Click()
 {
     // "Ceiling color"
     pickingFloor_ = false;
-    picker->move(Image1->pos());
+    picker->move(ImageArea->pos());
     picker->present(palette_, ceiling_);
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QLabel;
+class QScrollArea;
 class QToolButton;
 
 namespace wolf::maps {
@@ -88,6 +89,7 @@ private:
     QLabel* lb = nullptr;
     QLabel* working = nullptr;
     QLabel* Image1 = nullptr;
+    QScrollArea* ImageArea = nullptr;
     View3DPicker* picker = nullptr;
 
     IndexedImage picture_;

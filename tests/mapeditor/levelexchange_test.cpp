@@ -155,13 +155,17 @@ TEST(LevelExchange, KeptImportReplacesTwoPlanesClearsTheThirdAndLogsUntilUndone)
     document.storeLevel();
     EXPECT_EQ(editor.lastLog(), "   Level 1" + note);
 
+    const LevelBuffer beforeImport = document.level();
     editor.prompts.expectConfirm(keepNewLevel, true);
     document.importFromFile(lvl, [] {});
     document.undo();
     EXPECT_EQ(document.importNote(), "");
-    EXPECT_EQ(document.levelChanges(), 1); // the level shown differs from the store
-    document.storeLevel();
+    // The undo takes the import out of the level store as well.
+    EXPECT_EQ(document.levelChanges(), 0);
     EXPECT_EQ(editor.lastLog(), "   Level 1 modified");
+    document.chooseLevel(1);
+    document.chooseLevel(0);
+    EXPECT_TRUE(samePlane(document.level(), beforeImport, 0));
     EXPECT_NE(document.level().cell(0, 0, 0), oldWall + 1000); // unchanged by the undo of a plain store
     EXPECT_TRUE(editor.prompts.done());
 }

@@ -20,7 +20,8 @@ TEST_F(MapWindowBadInput, ADamagedMapheadIsPassedOverByTheTagScan)
     game.write("MAPHEAD.WL6", Bytes{0xCD, 0xAB, 0x10, 0x27, 0xFF, 0x7F, 0x20, 0x4E, 0xFF, 0x7F});
     const Bytes maphead = readFile(game / "MAPHEAD.WL6");
     open();
-    EXPECT_EQ(control<QLabel>("Panel1")->text(), "Bad mapheadfile, do not worry");
+    EXPECT_EQ(control<QLabel>("Panel1")->text(),
+              "Bad mapheadfile, do not worry\nNo VSWAP.WL6 beside the map file: symbols only.");
     EXPECT_TRUE(control<QLabel>("Panel1")->isVisibleTo(form.get()));
     EXPECT_EQ(control<FixedPitchList>("lbx1")->count(), 3);
     EXPECT_EQ(readFile(game / "MAPHEAD.WL6"), maphead);

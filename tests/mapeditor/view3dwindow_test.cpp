@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include <set>
+
 namespace wolf::maps::test {
 
 namespace {
@@ -114,6 +116,26 @@ TEST_F(View3DWindowTest, ShowsTheViewerTileChosenOnTheMapInTheChosenDirection)
     EXPECT_EQ(view->viewer(), (MapTile{5, 3})) << "Fixed View keeps the viewer";
 }
 
+TEST_F(View3DWindowTest, OpensAtThePlayerStartFacingItsWayAndAWallSeenFromInsideIsTheWall)
+{
+    form->document().beginChange().setCell(1, 6, 7, 20); // the player starts facing east
+    click("view3d");
+    EXPECT_EQ(view->viewer(), (MapTile{6, 7}));
+    EXPECT_EQ(view->facing(), Facing::East);
+    EXPECT_FALSE(part<QToolButton>("be")->isEnabled());
+    EXPECT_EQ(view->picture(), expected({6, 7}, Facing::East));
+
+    // Standing in the corner wall, the view is that wall, not the level behind it.
+    press(mapPicture(), QPoint(4, 4));
+    ASSERT_EQ(view->viewer(), (MapTile{0, 0}));
+    std::set<std::uint8_t> colours;
+    for (int x = 0; x < view->picture().width; x += 7) {
+        colours.insert(view->picture().at(x, 2));
+        colours.insert(view->picture().at(x, view->picture().height - 3));
+    }
+    EXPECT_GT(colours.size(), 2u) << "the wall's texture, not the floor and ceiling colours";
+}
+
 TEST_F(View3DWindowTest, MouseButtonsEnlargeOneToFiveTimes)
 {
     click("view3d");
@@ -133,6 +155,7 @@ TEST_F(View3DWindowTest, MouseButtonsEnlargeOneToFiveTimes)
 TEST_F(View3DWindowTest, PickedColoursGoIntoTheDefinitionsHeaderAndSaveWithIt)
 {
     click("view3d");
+    press(mapPicture(), QPoint(5 * 9 + 4, 3 * 9 + 2)); // on the floor
     part<QToolButton>("sb1")->click();
     auto* squares = part<QLabel>("Image2");
     ASSERT_TRUE(squares->isVisible());
@@ -145,11 +168,29 @@ TEST_F(View3DWindowTest, PickedColoursGoIntoTheDefinitionsHeaderAndSaveWithIt)
     EXPECT_EQ(form->resources()->definitions().ceilingColour(), 16);
     EXPECT_EQ(numberIn(form->resources()->definitions().header(), 36, 43), 16 + 40 * 10000);
 
+    // "Save colors" saves as SAVE FILE does: through its dialog, proposing
+    // the definitions file in use, never over it unasked.
+    const std::filesystem::path inUse = form->resources()->files().definitions;
+    const Bytes supplied = readFile(inUse);
     part<QToolButton>("sb1")->click();
+    dialogs.expectSave(std::nullopt, "Save Descriptions file");
     part<QToolButton>("sav")->click();
-    const DefinitionsReading saved = readDefinitionsFile(form->resources()->files().definitions);
+    EXPECT_EQ(dialogs.fileDialogsShown().back().fileName, inUse.filename());
+    EXPECT_EQ(dialogs.fileDialogsShown().back().initialFolder, inUse.parent_path());
+    EXPECT_EQ(readFile(inUse), supplied);
+    const auto chosen = game / "colours.txt";
+    part<QToolButton>("sb1")->click();
+    dialogs.expectSave(chosen, "Save Descriptions file");
+    part<QToolButton>("sav")->click();
+    EXPECT_EQ(readFile(inUse), supplied);
+    const DefinitionsReading saved = readDefinitionsFile(chosen);
     EXPECT_EQ(Definitions(saved.lines).floorColour(), 40);
     EXPECT_EQ(Definitions(saved.lines).ceilingColour(), 16);
+    // The next save proposes the file chosen last.
+    part<QToolButton>("sb1")->click();
+    dialogs.expectSave(std::nullopt, "Save Descriptions file");
+    part<QToolButton>("sav")->click();
+    EXPECT_EQ(dialogs.fileDialogsShown().back().fileName, chosen.filename());
 
     part<QToolButton>("cancel")->click();
     EXPECT_EQ(form->resources()->definitions().floorColour(), 256);
