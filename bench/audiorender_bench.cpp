@@ -78,7 +78,7 @@ Bytes hostileMusic()
 
 // From pressing Play to the first 100 ms of sound: the stream is made and
 // started on its worker, and its first 4410 samples are read as the output
-// would take them.
+// would take them. Wall-clock time, as the rendering runs on the worker.
 void timeToFirstSound(benchmark::State& state, const Bytes& chunk, const std::string& name)
 {
     for (auto _ : state) {
@@ -104,13 +104,13 @@ void BM_FirstSoundLongestMusic(benchmark::State& state)
     }
     timeToFirstSound(state, music.chunk, music.name);
 }
-BENCHMARK(BM_FirstSoundLongestMusic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSoundLongestMusic)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FirstSoundHostileMusic(benchmark::State& state)
 {
     static const Bytes chunk = hostileMusic();
     timeToFirstSound(state, chunk, "40 records of delay 0xFFFF");
 }
-BENCHMARK(BM_FirstSoundHostileMusic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstSoundHostileMusic)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
