@@ -135,13 +135,17 @@ TEST_F(AudioWindowPlaying, TheLowerListPlaysItsOwnChunksAndAChunkFileByItsShape)
     select("lb1", 0);
     EXPECT_FALSE(player.isPlaying());
 
-    // An IMF file without a length (its first record 00 00 00 00) is music,
-    // which the game would not play from a chunk.
+    // An IMF file without a length (its first record 00 00 00 00) is music
+    // that the game would not play as a chunk, and the note says why.
     const Bytes bare{0, 0, 0, 0, 0xB0, 0x20, 70, 0, 0xB0, 0, 70, 0};
     dialogs.expectOpen(game.write("BARE.IMF", bare));
     button("sb6")->click();
     select("lb2", 0);
-    EXPECT_EQ(note("playLabel2").rfind("this chunk cannot be played: music", 0), 0u) << note("playLabel2");
+    EXPECT_NE(
+        note("playLabel2")
+            .find("music of length 0 holds nothing to play (a placeholder, or an IMF file without a length, type 0"),
+        std::string::npos)
+        << note("playLabel2");
 
     const auto chunkFile = game.write("MUSIC.IMF", music({70, 70, 70}));
     dialogs.expectOpen(chunkFile);
