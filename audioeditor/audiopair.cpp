@@ -12,6 +12,10 @@ std::filesystem::path headerFileFor(const std::filesystem::path& audioFile)
 
 AudioPair AudioPair::read(const std::filesystem::path& audioFile)
 {
+    // The file asked for is missing: say so, not that its header is.
+    if (!fileExists(audioFile)) {
+        throw FileError(audioFile, "the audio file does not exist");
+    }
     std::filesystem::path headerFile = headerFileFor(audioFile);
     if (!fileExists(headerFile)) {
         throw FileError(headerFile,

@@ -2,6 +2,7 @@
 
 #include "common/bytes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -45,8 +46,9 @@ public:
     // number of offsets, or its offsets go backwards or past the audio file.
     void validate(const std::filesystem::path& headerFile, const std::filesystem::path& audioFile) const;
 
-    int entryCount() const { return count_; }     // N
-    int chunkCount() const { return count_ - 1; } // N − 1
+    int entryCount() const { return count_; } // N
+    // N − 1; an empty header describes no chunks, not −1.
+    int chunkCount() const { return std::max(count_ - 1, 0); }
     bool hasExtra() const { return hasExtra_; }
     // Lines of the list: one per chunk, and the extra-data line when present.
     int lineCount() const { return chunkCount() + (hasExtra_ ? 1 : 0); }

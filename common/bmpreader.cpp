@@ -67,7 +67,31 @@ std::array<Rgb, 256> readColourTable(const ByteReader& reader, const BmpHeader& 
     return table;
 }
 
+std::size_t rowStride(std::int64_t width, int bits)
+{
+    return (static_cast<std::size_t>(width) * static_cast<std::size_t>(bits) + 31) / 32 * 4;
+}
+
 } // namespace
+
+void checkBmpComplete(std::span<const std::uint8_t> bytes, const std::filesystem::path& source)
+{
+    const ByteReader reader(bytes, source);
+    constexpr std::size_t infoEnd = 54;
+    if (bytes.size() < infoEnd || reader.u8(0) != 'B' || reader.u8(1) != 'M' || reader.u32(30) != 0) {
+        return;
+    }
+    const std::int64_t width = reader.i32(18);
+    const std::int64_t height = reader.i32(22);
+    const int bits = reader.u16(28);
+    const std::uint64_t end =
+        reader.u32(10)
+        + rowStride(width < 0 ? -width : width, bits) * static_cast<std::uint64_t>(height < 0 ? -height : height);
+    if (end > bytes.size()) {
+        throw FileError(source, "the picture is cut short: its pixels need " + std::to_string(end)
+                                    + " bytes, the file has " + std::to_string(bytes.size()));
+    }
+}
 
 RgbImage readBmp(std::span<const std::uint8_t> bytes, const std::filesystem::path& source)
 {
@@ -76,7 +100,7 @@ RgbImage readBmp(std::span<const std::uint8_t> bytes, const std::filesystem::pat
     const std::array<Rgb, 256> table = readColourTable(reader, header);
     const auto width = static_cast<int>(header.width);
     const auto height = static_cast<int>(header.height);
-    const std::size_t stride = (static_cast<std::size_t>(width) * static_cast<std::size_t>(header.bits) + 31) / 32 * 4;
+    const std::size_t stride = rowStride(width, header.bits);
     // One check for the whole pixel block keeps the row loops free of bounds tests.
     const std::span<const std::uint8_t> pixels =
         reader.slice(header.pixelsAt, stride * static_cast<std::size_t>(height));

@@ -13,4 +13,9 @@ namespace wolf {
 // else: another format, compression, or a header that does not fit the bytes.
 RgbImage readBmp(std::span<const std::uint8_t> bytes, const std::filesystem::path& source);
 
+// Throws FileError naming `source` when `bytes` are an uncompressed BMP whose
+// pixels run past the end of the file (a truncated picture, which picture
+// loaders fill with whatever they like). Anything else passes.
+void checkBmpComplete(std::span<const std::uint8_t> bytes, const std::filesystem::path& source);
+
 } // namespace wolf

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace wolf {
 
@@ -35,31 +36,50 @@ fs::path temporaryBeside(const fs::path& path)
     return temp;
 }
 
-// Writes `data` to `temp` and flushes it to the disk, so the rename that
-// follows never exposes a file whose contents are still in the cache.
-void writeDurably(const fs::path& temp, const fs::path& target, std::span<const std::uint8_t> data)
+// Writes all of `data` to `fd`; false with errno set when that fails.
+bool writeAll(int fd, std::span<const std::uint8_t> data)
+{
+    std::size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int openForWriting(const fs::path& temp, const fs::path& target)
 {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         throw FileError(target, "cannot open for writing: " + systemReason());
     }
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = n > 0;
-        done += ok ? static_cast<std::size_t>(n) : 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
+    return fd;
+}
+
+// Flushes `fd` to the disk and closes it, so the rename that follows never
+// exposes a file whose contents are still in the cache. `written` says
+// whether the writes before succeeded; on any failure `temp` is removed.
+void finishDurably(int fd, bool written, const fs::path& temp, const fs::path& target)
+{
+    bool ok = written && ::fsync(fd) == 0;
     const std::string reason = ok ? std::string() : systemReason();
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         removeFileQuietly(temp);
         throw FileError(target, "write failed: " + (reason.empty() ? systemReason() : reason));
     }
+}
+
+void writeDurably(const fs::path& temp, const fs::path& target, std::span<const std::uint8_t> data)
+{
+    const int fd = openForWriting(temp, target);
+    finishDurably(fd, writeAll(fd, data), temp, target);
 }
 
 // A second name for the target's current contents ("" when there is no
@@ -186,6 +206,41 @@ void copyFileAtomic(const fs::path& source, const fs::path& target)
 {
     const Bytes data = readFile(source);
     writeFileAtomic(target, data);
+}
+
+AtomicFileWriter::AtomicFileWriter(fs::path path)
+    : path_(std::move(path))
+    , temp_(temporaryBeside(path_))
+    , fd_(openForWriting(temp_, path_))
+{
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        removeFileQuietly(temp_);
+    }
+}
+
+void AtomicFileWriter::write(std::span<const std::uint8_t> data)
+{
+    if (!writeAll(fd_, data)) {
+        const std::string reason = systemReason();
+        throw FileError(path_, "write failed: " + reason);
+    }
+}
+
+void AtomicFileWriter::commit()
+{
+    finishDurably(std::exchange(fd_, -1), true, temp_, path_);
+    std::error_code error;
+    fs::rename(temp_, path_, error);
+    if (error) {
+        removeFileQuietly(temp_);
+        throw FileError(path_, "cannot replace the file: " + error.message());
+    }
+    syncFolder(path_.parent_path());
 }
 
 void removeFileQuietly(const fs::path& path)

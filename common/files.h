@@ -32,6 +32,26 @@ struct FileContents {
 // either all old or all new.
 void writeFilesAtomic(const std::vector<FileContents>& files);
 
+// A file written piece by piece, for contents too large to hold in memory:
+// the pieces go to a temporary file beside the target, which commit()
+// flushes and renames over it. Without commit() the temporary file is
+// removed and the target keeps its old contents.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(fs::path path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void write(std::span<const std::uint8_t> data);
+    void commit();
+
+private:
+    fs::path path_;
+    fs::path temp_;
+    int fd_ = -1;
+};
+
 // Copies source over target atomically (the target keeps its old content when
 // the copy fails).
 void copyFileAtomic(const fs::path& source, const fs::path& target);

@@ -4,13 +4,12 @@
 
 namespace wolf {
 
-Bytes monoWavFile(std::uint32_t rate, std::uint16_t bitsPerSample, std::span<const std::uint8_t> samples)
+Bytes monoWavHeader(std::uint32_t rate, std::uint16_t bitsPerSample, std::uint32_t dataSize)
 {
-    const auto length = static_cast<std::uint32_t>(samples.size());
     const auto blockAlign = static_cast<std::uint16_t>(bitsPerSample / 8);
     ByteWriter out;
     out.append(std::string("RIFF"));
-    out.u32(length + 36);
+    out.u32(dataSize + 36);
     out.append(std::string("WAVEfmt "));
     out.u32(16);
     out.u16(1);
@@ -20,18 +19,15 @@ Bytes monoWavFile(std::uint32_t rate, std::uint16_t bitsPerSample, std::span<con
     out.u16(blockAlign);
     out.u16(bitsPerSample);
     out.append(std::string("data"));
-    out.u32(length);
-    out.append(samples);
+    out.u32(dataSize);
     return out.take();
 }
 
-Bytes monoWavFile16(std::uint32_t rate, std::span<const std::int16_t> samples)
+Bytes monoWavFile(std::uint32_t rate, std::uint16_t bitsPerSample, std::span<const std::uint8_t> samples)
 {
-    ByteWriter data;
-    for (const std::int16_t sample : samples) {
-        data.u16(static_cast<std::uint16_t>(sample));
-    }
-    return monoWavFile(rate, 16, data.bytes());
+    ByteWriter out(monoWavHeader(rate, bitsPerSample, static_cast<std::uint32_t>(samples.size())));
+    out.append(samples);
+    return out.take();
 }
 
 } // namespace wolf

@@ -1,7 +1,5 @@
 #include "chunkplay.h"
 
-#include "chunkrender.h"
-
 #include "audioeditor/chunktable.h"
 
 #include "common/error.h"
@@ -21,9 +19,9 @@ std::string ChunkPlay::progressNote(double played) const
     return kindName(kind) + ", " + durationText(played) + " of " + durationText(seconds);
 }
 
-std::vector<std::int16_t> ChunkPlay::render() const
+std::unique_ptr<ChunkStream> ChunkPlay::stream() const
 {
-    return renderChunk(readChunkSound(kind, bytes));
+    return std::make_unique<ChunkStream>(kind, bytes);
 }
 
 ChunkPlay chunkPlay(int chunk, int chunkCount, Bytes bytes)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "chunksound.h"
+#include "chunkstream.h"
 
 #include "common/bytes.h"
 
-#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace wolf::audio {
 
@@ -26,8 +26,9 @@ struct ChunkPlay {
     std::string note() const;
     // "music, 0.50 s of 1.50 s" while it plays.
     std::string progressNote(double played) const;
-    // The chunk's 44100 Hz 16-bit mono samples; only for a playable chunk.
-    std::vector<std::int16_t> render() const;
+    // The chunk's 44100 Hz 16-bit mono samples, rendered as they are read;
+    // only for a playable chunk.
+    std::unique_ptr<ChunkStream> stream() const;
 };
 
 // Chunk `chunk` of a file of `chunkCount` chunks (see chunkKind).

@@ -2,10 +2,13 @@
 
 #include "chunksound.h"
 
-#include "common/bytes.h"
-
 #include <cstdint>
+#include <filesystem>
 #include <vector>
+
+namespace wolf {
+class SampleSource;
+}
 
 namespace wolf::audio {
 
@@ -17,9 +20,12 @@ namespace wolf::audio {
 //  - AdLib: the instrument on OPL2 channel 0, then each tick keys the note
 //    on at the tick's frequency byte or off for a 0.
 //  - Music: each record's register write, then its delay in 700ths of a second.
+// For short chunks; ChunkStream renders any chunk in pieces.
 std::vector<std::int16_t> renderChunk(const ChunkSound& sound);
 
-// A 44100 Hz 16-bit mono WAV file of the samples.
-Bytes renderedWav(const std::vector<std::int16_t>& samples);
+// Writes `source` as a 16-bit mono WAV file piece by piece, through a
+// temporary file renamed over `path` at the end. Throws FileError naming
+// `path` when the sound is too long for the format's 4 GB or writing fails.
+void writeRenderedWav(const std::filesystem::path& path, SampleSource& source);
 
 } // namespace wolf::audio

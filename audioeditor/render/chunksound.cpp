@@ -66,6 +66,11 @@ ChunkSound readChunkSound(ChunkKind kind, std::span<const std::uint8_t> chunk)
         sound.ticks = sound.data.size();
         return sound;
     case ChunkKind::Music:
+        // An IMF file of type 0 starts with its first record, not a length.
+        if (chunk.size() >= musicHeader && little(chunk, musicHeader) == 0) {
+            throw NotPlayable("music of length 0 holds nothing to play (a placeholder, or an IMF file without a "
+                              "length, type 0, which needs its 2-byte length in front to become a chunk)");
+        }
         // A partial record at the end is left out, as it cannot be played.
         sound.data = lengthData(chunk, musicHeader, 2, "music");
         sound.data = sound.data.first(sound.data.size() / musicRecord * musicRecord);

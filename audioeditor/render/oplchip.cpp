@@ -9,7 +9,7 @@
 namespace wolf::audio {
 
 namespace {
-constexpr std::uint64_t block = 1024;
+constexpr std::size_t block = 1024;
 constexpr int waveformSelect = 0x01;
 } // namespace
 
@@ -28,16 +28,16 @@ void OplChip::write(int reg, int value)
     opl_->write(reg, value);
 }
 
-void OplChip::generate(std::uint64_t count, std::vector<std::int16_t>& out)
+void OplChip::generate(std::span<std::int16_t> out)
 {
-    while (count > 0) {
-        const std::uint64_t step = std::min(count, block);
+    while (!out.empty()) {
+        const std::size_t step = std::min<std::size_t>(out.size(), block);
         // The emulator writes a left and a right sample for each sample asked for.
         opl_->update(stereo_.data(), static_cast<int>(step));
         for (std::size_t k = 0; k < step; ++k) {
-            out.push_back(static_cast<std::int16_t>((stereo_[2 * k] + stereo_[2 * k + 1]) / 2));
+            out[k] = static_cast<std::int16_t>((stereo_[2 * k] + stereo_[2 * k + 1]) / 2);
         }
-        count -= step;
+        out = out.subspan(step);
     }
 }
 

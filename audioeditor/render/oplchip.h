@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class Copl;
@@ -19,8 +20,8 @@ public:
     OplChip& operator=(const OplChip&) = delete;
 
     void write(int reg, int value);
-    // Appends `count` samples of the chip's output to `out`.
-    void generate(std::uint64_t count, std::vector<std::int16_t>& out);
+    // Fills `out` with the chip's next samples.
+    void generate(std::span<std::int16_t> out);
 
 private:
     std::unique_ptr<Copl> opl_;

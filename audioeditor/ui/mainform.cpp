@@ -39,6 +39,8 @@ ElidingLabel* playLabel(QWidget* parent, const char* name)
     result->setObjectName(name);
     // Apart from whatever follows it on its row.
     result->setContentsMargins(0, 0, 16, 0);
+    // A short note stays readable at the window's narrowest.
+    result->setMinimumWidth(result->fontMetrics().horizontalAdvance("PC speaker, 00.00 s") + 16);
     return result;
 }
 
@@ -118,9 +120,9 @@ void TForm1::createControls()
     sb6 = speedButton(Panel5, "sb6", "From chunk file", "replace the selected  chunk with a valid file of any name");
     sb7 = speedButton(Panel5, "sb7", "Replace selected", "Copy lower selection to upper selection");
     sb8 = speedButton(Panel5, "sb8", "UNDO", "Undo the latest change");
-    Label3 = namedLabel(Panel5, "Label3", "");
-    Label3->setMinimumWidth(0);
-    Label3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Label3 = new ElidingLabel(Panel5);
+    Label3->setObjectName("Label3");
+    Label3->setElideMode(Qt::ElideMiddle);
     playButton2 = speedButton(Panel5, "playButton2", "Play", "Play the selected chunk of the lower list");
     playLabel2 = playLabel(Panel5, "playLabel2");
     auto* bar = controlRow({sb5, sb6, sb7, sb8});
@@ -193,7 +195,8 @@ void TForm1::FormCreate()
         sb1->setToolTip(toQString(gameFolder));
         od1.initialFolder = gameFolder;
         if (!settingsAtStart_.gameExtension().empty()) {
-            setRememberedFile(gameFolder / ("AUDIOT" + settingsAtStart_.gameExtension()));
+            // Game files are found in any letter case ("audiot.wl1").
+            setRememberedFile(resolveCaseInsensitive(gameFolder, "AUDIOT" + settingsAtStart_.gameExtension()));
         }
     }
     Panel4->hide();
@@ -269,10 +272,12 @@ bool TForm1::FormCloseQuery()
 void TForm1::FormClose()
 {
     stopPlaying();
-    const std::filesystem::path od1Path = od1.initialFolder / od1.fileName;
-    if (!od1.fileName.empty()) {
+    // Only a game that opened is remembered: a proposed name that was never
+    // opened, or a file that failed, leaves line 1 as it was read.
+    if (document_.isOpen()) {
         guarded([&] {
-            settingsToWrite(settingsAtStart_, EditorId::Pavolti, od1Path).save(workFolder_ / SharedSettings::fileName);
+            settingsToWrite(settingsAtStart_, EditorId::Pavolti, document_.gameAudio())
+                .save(workFolder_ / SharedSettings::fileName);
         });
     }
     document_.close();

@@ -130,7 +130,7 @@ private:
     QToolButton* sb6 = nullptr;
     QToolButton* sb7 = nullptr;
     QToolButton* sb8 = nullptr;
-    QLabel* Label3 = nullptr;
+    ElidingLabel* Label3 = nullptr;
     QToolButton* playButton1 = nullptr;
     ElidingLabel* playLabel1 = nullptr;
     QToolButton* playButton2 = nullptr;

@@ -6,6 +6,7 @@
 
 #include "common/files.h"
 #include "common/ui/desktop.h"
+#include "common/ui/elidinglabel.h"
 #include "common/ui/fixedpitchlist.h"
 #include "common/ui/logwindow.h"
 #include "common/ui/qpaths.h"
@@ -36,13 +37,14 @@ void TForm1::refreshControls()
     showLines(lb1, document_.lines());
     showLines(lb2, document_.secondLines());
     Label2->setText(QString::fromStdString(document_.summary()));
-    Label3->setText(toQString(document_.secondFile()));
+    Label3->setFullText(toQString(document_.secondFile()));
     if (open) {
         setWindowTitle(toQString(document_.gameAudio()));
     }
     for (QWidget* widget :
          {commandPanel, static_cast<QWidget*>(Label1), static_cast<QWidget*>(lb1), static_cast<QWidget*>(lb2),
-          static_cast<QWidget*>(Panel5), static_cast<QWidget*>(SpeedButton4)}) {
+          static_cast<QWidget*>(Panel5), static_cast<QWidget*>(SpeedButton4), static_cast<QWidget*>(playButton1),
+          static_cast<QWidget*>(playLabel1)}) {
         widget->setVisible(open);
     }
     for (QToolButton* button : {sb2, sb5, sb6, sb9}) {

@@ -5,23 +5,9 @@
 #include "common/ui/fixedpitchlist.h"
 #include "common/ui/pcmplayer.h"
 
-#include <QApplication>
 #include <QToolButton>
 
 namespace wolf::audio {
-
-namespace {
-
-// The busy cursor while a long music chunk is rendered.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-} // namespace
 
 std::optional<ChunkPlay> TForm1::selectedPlay(int list) const
 {
@@ -74,12 +60,9 @@ void TForm1::playClick(int list)
     const std::optional<ChunkPlay> play = selectedPlay(list);
     if (!wasPlaying && play && play->playable()) {
         guarded([&] {
-            std::vector<std::int16_t> samples;
-            {
-                const BusyCursor busy;
-                samples = play->render();
-            }
-            switch (services_.player.play(PcmSound::signed16(samples, ChunkSound::sampleRate))) {
+            // The player checks for an output before anything is rendered,
+            // then renders on its own thread while the window works on.
+            switch (services_.player.play(play->stream())) {
             case PcmPlayer::Start::Playing:
                 playingList_ = list;
                 playingRow_ = (list == 1 ? lb1 : lb2)->selectedRow();

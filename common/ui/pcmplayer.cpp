@@ -1,5 +1,7 @@
 #include "pcmplayer.h"
 
+#include "common/backgroundsamples.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -7,6 +9,8 @@
 #include <QMediaDevices>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 namespace wolf {
@@ -32,16 +36,46 @@ PcmSound PcmSound::unsigned8(std::span<const std::uint8_t> samples, int sampleRa
 
 namespace {
 
-QAudioFormat audioFormat(const PcmSound& sound)
+QAudioFormat monoFormat(int sampleRate, QAudioFormat::SampleFormat sampleFormat)
 {
     QAudioFormat format;
-    format.setSampleRate(sound.sampleRate());
+    format.setSampleRate(sampleRate);
     format.setChannelCount(1);
-    format.setSampleFormat(sound.format() == PcmSound::Format::Signed16 ? QAudioFormat::Int16 : QAudioFormat::UInt8);
+    format.setSampleFormat(sampleFormat);
     return format;
 }
 
-// A QAudioSink pulling the sound from memory.
+// The samples a worker renders ahead, as the device the sink pulls from: it
+// hands over what is ready and never waits for more.
+class StreamedSamples final : public QIODevice {
+public:
+    explicit StreamedSamples(std::unique_ptr<SampleSource> source)
+        : samples_(std::move(source), aheadSamples)
+    {
+    }
+
+    bool isSequential() const override { return true; }
+    bool atEnd() const override { return samples_.drained(); }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        // The sink's buffer need not be aligned for 16-bit samples.
+        std::array<std::int16_t, 4096> ready{};
+        const auto wanted = std::min(ready.size(), static_cast<std::size_t>(maxSize / 2));
+        const std::size_t count = samples_.take(std::span(ready).first(wanted));
+        std::memcpy(data, ready.data(), 2 * count);
+        return static_cast<qint64>(2 * count);
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    // One second: enough to ride out a busy moment of the machine.
+    static constexpr std::size_t aheadSamples = 44100;
+    BackgroundSamples samples_;
+};
+
+// A QAudioSink pulling the sound from memory or from a worker's stream.
 class DevicePlayer final : public PcmPlayer {
 public:
     ~DevicePlayer() override { stop(); }
@@ -53,18 +87,24 @@ public:
         if (device.isNull()) {
             return Start::NoDevice;
         }
-        sampleRate_ = sound.sampleRate();
-        sampleCount_ = sound.sampleCount();
-        buffer_.setData(sound.bytes());
-        buffer_.open(QIODevice::ReadOnly);
-        sink_ = new QAudioSink(device, audioFormat(sound), this);
-        connect(sink_, &QAudioSink::stateChanged, this, &DevicePlayer::stateChanged);
-        sink_->start(&buffer_);
-        if (sink_->error() != QAudio::NoError) {
-            stop();
-            return Start::Failed;
+        auto buffer = std::make_unique<QBuffer>();
+        buffer->setData(sound.bytes());
+        const auto sampleFormat =
+            sound.format() == PcmSound::Format::Signed16 ? QAudioFormat::Int16 : QAudioFormat::UInt8;
+        return start(device, monoFormat(sound.sampleRate(), sampleFormat), std::move(buffer), sound.sampleCount());
+    }
+
+    Start play(std::unique_ptr<SampleSource> source) override
+    {
+        stop();
+        // The output first: nothing is rendered for a machine without one.
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) {
+            return Start::NoDevice;
         }
-        return Start::Playing;
+        const QAudioFormat format = monoFormat(source->sampleRate(), QAudioFormat::Int16);
+        const auto count = static_cast<std::int64_t>(source->sampleCount());
+        return start(device, format, std::make_unique<StreamedSamples>(std::move(source)), count);
     }
 
     void stop() override
@@ -77,7 +117,7 @@ public:
         sink->disconnect(this);
         sink->stop();
         sink->deleteLater();
-        buffer_.close();
+        input_.reset();
     }
 
     bool isPlaying() const override { return sink_ != nullptr; }
@@ -92,9 +132,26 @@ public:
     }
 
 private:
+    Start start(const QAudioDevice& device, const QAudioFormat& format, std::unique_ptr<QIODevice> input,
+                std::int64_t sampleCount)
+    {
+        sampleRate_ = format.sampleRate();
+        sampleCount_ = sampleCount;
+        input_ = std::move(input);
+        input_->open(QIODevice::ReadOnly);
+        sink_ = new QAudioSink(device, format, this);
+        connect(sink_, &QAudioSink::stateChanged, this, &DevicePlayer::stateChanged);
+        sink_->start(input_.get());
+        if (sink_->error() != QAudio::NoError) {
+            stop();
+            return Start::Failed;
+        }
+        return Start::Playing;
+    }
+
     void stateChanged(QAudio::State state)
     {
-        const bool drained = state == QAudio::IdleState && buffer_.atEnd();
+        const bool drained = state == QAudio::IdleState && input_->atEnd();
         const bool broken = state == QAudio::StoppedState && sink_->error() != QAudio::NoError;
         if (drained || broken) {
             stop();
@@ -103,7 +160,7 @@ private:
     }
 
     QAudioSink* sink_ = nullptr;
-    QBuffer buffer_;
+    std::unique_ptr<QIODevice> input_;
     int sampleRate_ = 0;
     std::int64_t sampleCount_ = 0;
 };

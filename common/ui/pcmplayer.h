@@ -9,6 +9,8 @@
 
 namespace wolf {
 
+class SampleSource;
+
 // Mono PCM samples held in memory, in the machine's byte order.
 class PcmSound {
 public:
@@ -44,6 +46,10 @@ public:
 
     // Stops what plays and plays `sound` from its start.
     virtual Start play(const PcmSound& sound) = 0;
+    // Stops what plays, makes sure an output exists, then plays `source` as a
+    // worker thread renders it, a little ahead of the output: the sound
+    // starts at once and its length costs no memory.
+    virtual Start play(std::unique_ptr<SampleSource> source) = 0;
     // Stops playing; finished() is not sent.
     virtual void stop() = 0;
     virtual bool isPlaying() const = 0;

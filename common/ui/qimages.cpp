@@ -2,8 +2,11 @@
 
 #include "qpaths.h"
 
+#include "common/bmpreader.h"
 #include "common/error.h"
+#include "common/files.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 #include <cstring>
@@ -37,7 +40,11 @@ QImage toQImage(const RgbImage& picture)
 
 RgbImage loadPicture(const std::filesystem::path& path)
 {
-    QImageReader reader(toQString(path));
+    const Bytes bytes = readFile(path);
+    checkBmpComplete(bytes, path);
+    QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
     const QImage image = reader.read();
     if (image.isNull()) {
         throw FileError(path, "cannot read the picture: " + reader.errorString().toStdString());

@@ -115,20 +115,27 @@ bool GraphicsDocument::add(int afterChunk, std::span<const std::uint8_t> data, b
 
 void GraphicsDocument::rearrange()
 {
+    // Offered right after an Add, it belongs to that change: the undo point
+    // stays before the Add, so one UNDO takes both back.
     if (const auto files = rearrangeChunks(*file_, *catalog_)) {
-        commit(*files);
+        commit(*files, Step::JoinLatest);
     }
 }
 
-void GraphicsDocument::commit(const RewrittenFiles& files)
+void GraphicsDocument::commit(const RewrittenFiles& files, Step step)
 {
-    workCopies_.setUndoPoint();
+    const bool newStep = step == Step::New || !undoAvailable_;
+    if (newStep) {
+        workCopies_.setUndoPoint();
+    }
     if (!files.pictureTable.empty()) {
         writeFileAtomic(pictureTableFile(), files.pictureTable);
     }
     workCopies_.commit({files.header, files.graph});
     undoAvailable_ = true;
-    ++changeCount_;
+    if (newStep) {
+        ++changeCount_;
+    }
     rebuild();
 }
 
@@ -189,22 +196,26 @@ Outcome GraphicsDocument::insertPalette(int chunk, const IndexedImage& swatched,
     }
     const auto saved = saveToGame(prompts, saveTexts, gameGraph_,
                                   {{gameHeader_, workCopies_.read(0)}, {gameGraph_, workCopies_.read(1)}});
+    // Declined, nothing reached the game: there is nothing to restore and no
+    // backup to ask about, only the swatch to take out of the work copies.
+    std::string note;
     if (saved) {
         log_.append("   " + gameGraph_.filename().string() + " Saved" + *saved);
         prompts.tell(MessageKind::Information, paletteCaptureMessage);
         writeFilesAtomic(gameBefore);
-    }
-    std::string note;
-    if (hasBackup(gameGraph_) && prompts.ask(MessageKind::Confirmation, "Delete backup?")) {
-        deleteBackups({gameHeader_, gameGraph_});
-        note = " (deleted)";
+        if (hasBackup(gameGraph_) && prompts.ask(MessageKind::Confirmation, "Delete backup?")) {
+            deleteBackups({gameHeader_, gameGraph_});
+            note = " (deleted)";
+        }
     }
     workCopies_.undo();
     undoAvailable_ = false;
     changeCount_ = countBefore;
     rebuild();
-    log_.append("   " + gameGraph_.filename().string() + " Restored from backup" + note);
-    prompts.tell(MessageKind::Information, "File restored.");
+    if (saved) {
+        log_.append("   " + gameGraph_.filename().string() + " Restored from backup" + note);
+        prompts.tell(MessageKind::Information, "File restored.");
+    }
     return Outcome::Done;
 }
 

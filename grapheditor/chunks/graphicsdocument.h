@@ -84,7 +84,8 @@ public:
     // `data` there.
     [[nodiscard]] bool add(int afterChunk, std::span<const std::uint8_t> data, bool newEndscreen, Prompts& prompts);
 
-    // Groups the chunks after the pictures by category.
+    // Groups the chunks after the pictures by category, as part of the
+    // latest change (the Add it follows): one UNDO takes both back.
     void rearrange();
 
     // Puts the work copies back as they were before the latest change.
@@ -108,7 +109,8 @@ public:
     void close();
 
 private:
-    void commit(const RewrittenFiles& files);
+    enum class Step { New, JoinLatest };
+    void commit(const RewrittenFiles& files, Step step = Step::New);
 
     WorkCopies workCopies_;
     ToolLog log_;

@@ -15,6 +15,11 @@ GraphicsFile::GraphicsFile(Bytes graph, std::span<const std::uint8_t> header, st
     , headerPath_(std::move(headerPath))
 {
     const std::size_t entries = header.size() / 3;
+    // A partial entry would silently lose the last chunk, and a save drop it.
+    if (header.size() % 3 != 0) {
+        throw FileError(headerPath_, "not a graphics header: its size of " + std::to_string(header.size())
+                                         + " bytes is not a whole number of 3-byte offsets");
+    }
     if (entries < 2) {
         throw FileError(headerPath_, "not a graphics header: it lists no chunk");
     }

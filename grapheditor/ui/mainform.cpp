@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/palettefile.h"
 #include "common/ui/controlrows.h"
+#include "common/ui/elidinglabel.h"
 #include "common/ui/fixedpitchlist.h"
 #include "common/ui/handlerguard.h"
 #include "common/ui/logwindow.h"
@@ -251,8 +252,14 @@ QWidget* TForm1::createPages()
     auto* rightColumn = new QWidget(this);
     Label13 = namedLabel(rightColumn, "Label13");
     Label13->setFont(lb1->font());
-    Label14 = namedLabel(rightColumn, "Label14");
-    Label11 = namedLabel(rightColumn, "Label11");
+    // Import paths can be long: they give way with "…" in the middle and
+    // show whole in their tooltips, so the window never outgrows the screen.
+    Label14 = new ElidingLabel(rightColumn);
+    Label14->setObjectName("Label14");
+    Label14->setElideMode(Qt::ElideMiddle);
+    Label11 = new ElidingLabel(rightColumn);
+    Label11->setObjectName("Label11");
+    Label11->setElideMode(Qt::ElideMiddle);
     auto* layout = new QVBoxLayout(rightColumn);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(pc1, 1);

@@ -27,6 +27,7 @@ class QToolButton;
 namespace wolf {
 class Clock;
 class Desktop;
+class ElidingLabel;
 class FixedPitchList;
 class LogWindow;
 class PaletteSwatch;
@@ -124,6 +125,11 @@ private:
     void addItem(int choice);
     std::optional<Bytes> newItemData(int choice);
     void reselect(int chunk, int topRow);
+    // After a change, undo or restore: selects `chunk` again and shows it as
+    // the work copies now hold it, with the rebuild's status line.
+    void showChangedChunk(int chunk, int topRow);
+    // Opening another file: nothing of the previous file's chunks stays.
+    void clearChunkViews();
 
     std::filesystem::path workFolder_;
     Services services_;
@@ -152,8 +158,8 @@ private:
     QToolButton* spb2 = nullptr;
     ChunkPage* page3 = nullptr;
     QLabel* Label13 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label11 = nullptr;
+    ElidingLabel* Label14 = nullptr;
+    ElidingLabel* Label11 = nullptr;
     PaletteSwatch* img2 = nullptr;
     QLabel* Label9 = nullptr;
     QToolButton* palet = nullptr;

@@ -16,6 +16,7 @@
 #include "common/files.h"
 #include "common/numbertext.h"
 #include "common/palettefile.h"
+#include "common/ui/elidinglabel.h"
 #include "common/ui/fixedpitchlist.h"
 #include "common/ui/paletteswatch.h"
 #include "common/ui/qimages.h"
@@ -124,6 +125,50 @@ void TForm1::reselect(int chunk, int topRow)
     lb1->verticalScrollBar()->setValue(topRow);
 }
 
+void TForm1::showChangedChunk(int chunk, int topRow)
+{
+    reselect(chunk, topRow);
+    if (selectedChunk() < 0) {
+        Label5->setText("Please select a chunk");
+        return;
+    }
+    Label5->setText(QString::fromStdString(chunkStatus(document_.file(), chunk)));
+    const ChunkType type = selectedType();
+    switch (type) {
+    case ChunkType::Picture:
+        showPicture(chunk);
+        break;
+    case ChunkType::Text:
+        showText(chunk);
+        break;
+    case ChunkType::Palette:
+        // The rebuild has gone back to the remembered palette file.
+        redrawLastPicture();
+        break;
+    default:
+        showOther(chunk, type);
+        break;
+    }
+    Label13->setText(QString::fromStdString(selectedLine()));
+}
+
+void TForm1::clearChunkViews()
+{
+    shown_.reset();
+    shownChunk_ = -1;
+    clearImport();
+    img3->clearPicture();
+    Label10->setText("-");
+    filling_ = true;
+    memo1->clear();
+    filling_ = false;
+    page3->showNote();
+    Label13->clear();
+    for (QLabel* number : {pictureNumber, textNumber, otherNumber}) {
+        number->clear();
+    }
+}
+
 // "Open file"
 void TForm1::openClick()
 {
@@ -171,11 +216,7 @@ void TForm1::openClick()
     choosePaletteAfterOpen(!openedOne, spearBefore);
     useEnabled_ = false;
     fromAppEnabled_ = false;
-    shown_.reset();
-    shownChunk_ = -1;
-    clearImport();
-    img3->clearPicture();
-    Label10->setText("-");
+    clearChunkViews();
     rebuildList(-1);
     SpeedButton3->show();
     Label5->setText("Please select a chunk");
@@ -334,9 +375,8 @@ void TForm1::clearImport()
 {
     import_.reset();
     importName_.clear();
-    Label14->clear();
-    Label14->setToolTip({});
-    Label11->clear();
+    Label14->setFullText({});
+    Label11->setFullText({});
     Img4->clearPicture();
     Label15->setText("-");
     Label16->hide();
@@ -359,10 +399,9 @@ void TForm1::iteminClick()
     guarded([&] {
         if (importFromFile(selectedType())) {
             useEnabled_ = true;
-            Label14->setText(QString::fromStdString(importName_));
-            Label14->setToolTip(QString::fromStdString(importName_));
+            Label14->setFullText(QString::fromStdString(importName_));
         }
-        Label11->setText(QString::fromStdString("Import: " + importName_));
+        Label11->setFullText(QString::fromStdString("Import: " + importName_));
         transferLine_.clear();
     });
     refreshControls();
@@ -454,9 +493,8 @@ void TForm1::tempClick()
         const std::vector<std::string> note = readLines(workFolder_ / "trens.txt");
         importName_ = note.empty() ? "" : note[0];
         transferLine_ = note.size() > 1 ? note[1] : "";
-        Label14->setText(QString::fromStdString(importName_));
-        Label14->setToolTip(QString::fromStdString(importName_));
-        Label11->setText(QString::fromStdString("Import: " + importName_));
+        Label14->setFullText(QString::fromStdString(importName_));
+        Label11->setFullText(QString::fromStdString("Import: " + importName_));
     });
     refreshControls();
 }
@@ -518,10 +556,7 @@ void TForm1::useClick()
         const std::string kind =
             contains(line, "Demo") ? "Demo     " : line.substr(std::min<std::size_t>(5, line.size()), 9);
         document_.log().append(rightAlignedLast(chunk, 6) + " " + kind + "{" + transferLine_ + importName_);
-        reselect(chunk, topRow);
-        if (type == ChunkType::Picture) {
-            showPicture(chunk);
-        }
+        showChangedChunk(chunk, topRow);
     });
     refreshControls();
 }
@@ -534,7 +569,7 @@ void TForm1::undoClick()
     guarded([&] {
         document_.undo();
         rearrangeAsked_ = false;
-        reselect(chunk, topRow);
+        showChangedChunk(chunk, topRow);
     });
     refreshControls();
 }
@@ -578,8 +613,9 @@ void TForm1::restClick()
     const int chunk = selectedChunk();
     const int topRow = lb1->verticalScrollBar()->value();
     guarded([&] {
-        (void)document_.restore(services_.dialogs);
-        reselect(chunk, topRow);
+        if (document_.restore(services_.dialogs) == Outcome::Done) {
+            showChangedChunk(chunk, topRow);
+        }
     });
     refreshControls();
 }

@@ -87,8 +87,7 @@ void TForm1::inspalClick()
             return;
         }
         (void)document_.insertPalette(chunk, swatched, services_.dialogs);
-        reselect(chunk, topRow);
-        showPicture(chunk);
+        showChangedChunk(chunk, topRow);
     });
     refreshControls();
 }

@@ -38,6 +38,16 @@ TEST(ChunkTable, ListsChunksSizesAndTheSummary)
     EXPECT_EQ(table.summary(), "3 Chunks, total size 12 Bytes.");
 }
 
+// `wolfdata audio info` lists even a header it warns about: an empty one has
+// no chunks, not −1.
+TEST(ChunkTable, AnEmptyHeaderHasNoChunks)
+{
+    const ChunkTable table(Bytes{}, bytesOf("AAAA"));
+    EXPECT_EQ(table.chunkCount(), 0);
+    EXPECT_EQ(table.lineCount(), 0);
+    EXPECT_EQ(table.summary(), "0 Chunks, total size 4 Bytes.");
+}
+
 TEST(ChunkTable, ExtraDataLineNeedsMoreThanTwoBytes)
 {
     EXPECT_EQ(threeChunks("xy").lineCount(), 3);

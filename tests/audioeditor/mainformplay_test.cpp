@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 
 namespace wolf::audio {
@@ -73,7 +74,8 @@ protected:
             {firstAdLib, bytesOf("!ID!")},
             {firstDigitised, pcSound(0)}, // a placeholder
             {firstMusic, music({350, 700})},
-            {firstMusic + 1, bytesOf(std::string("\xff\x00rest", 6))}, // 255 bytes long
+            {firstMusic + 1, bytesOf(std::string("\xff\x00rest", 6))},       // 255 bytes long
+            {firstMusic + 2, music(std::vector<std::uint16_t>(40, 0xFFFF))}, // over an hour
         });
         gameAudio = game.write("AUDIOT.WL1", audio);
         game.write("AUDIOHED.WL1", header);
@@ -96,8 +98,8 @@ TEST_F(AudioWindowPlaying, PlaysTheSelectedChunkAndStopsWhenAnotherIsChosen)
     EXPECT_EQ(note("playLabel1"), "music, 1.50 s");
     button("playButton1")->click();
     ASSERT_TRUE(player.isPlaying());
-    EXPECT_EQ(player.lastSound->sampleCount(), 1050 * 63); // 44100 / 700 samples a tick
-    EXPECT_EQ(player.lastSound->sampleRate(), 44100);
+    EXPECT_EQ(player.lastSource->sampleCount(), 1050u * 63u); // 44100 / 700 samples a tick
+    EXPECT_EQ(player.lastSource->sampleRate(), 44100);
     EXPECT_EQ(button("playButton1")->text(), "Stop");
 
     player.played = 22050;
@@ -127,11 +129,23 @@ TEST_F(AudioWindowPlaying, TheLowerListPlaysItsOwnChunksAndAChunkFileByItsShape)
     select("lb2", 1);
     EXPECT_EQ(note("playLabel2"), "PC speaker, 0.20 s");
     button("playButton2")->click();
-    EXPECT_EQ(player.lastSound->sampleCount(), 28 * 315);
+    EXPECT_EQ(player.lastSource->sampleCount(), 28u * 315u);
     EXPECT_EQ(button("playButton2")->text(), "Stop");
     // Choosing a chunk of the other list stops the sound too.
     select("lb1", 0);
     EXPECT_FALSE(player.isPlaying());
+
+    // An IMF file without a length (its first record 00 00 00 00) is music
+    // that the game would not play as a chunk, and the note says why.
+    const Bytes bare{0, 0, 0, 0, 0xB0, 0x20, 70, 0, 0xB0, 0, 70, 0};
+    dialogs.expectOpen(game.write("BARE.IMF", bare));
+    button("sb6")->click();
+    select("lb2", 0);
+    EXPECT_NE(
+        note("playLabel2")
+            .find("music of length 0 holds nothing to play (a placeholder, or an IMF file without a length, type 0"),
+        std::string::npos)
+        << note("playLabel2");
 
     const auto chunkFile = game.write("MUSIC.IMF", music({70, 70, 70}));
     dialogs.expectOpen(chunkFile);
@@ -146,6 +160,21 @@ TEST_F(AudioWindowPlaying, TheLowerListPlaysItsOwnChunksAndAChunkFileByItsShape)
     select("lb2", 0);
     EXPECT_EQ(note("playLabel2").rfind("this chunk cannot be played: its kind is unknown", 0), 0u);
     EXPECT_FALSE(button("playButton2")->isEnabled());
+}
+
+// 162 bytes claiming 3744.86 s froze the window while all of it was rendered.
+TEST_F(AudioWindowPlaying, AChunkClaimingAnHourPlaysAtOnceAndIsRenderedAsItPlays)
+{
+    select("lb1", firstMusic + 2);
+    EXPECT_EQ(note("playLabel1"), "music, 3744.86 s");
+    const auto pressed = std::chrono::steady_clock::now();
+    button("playButton1")->click();
+    ASSERT_TRUE(player.isPlaying());
+    std::vector<std::int16_t> first(4410);
+    EXPECT_EQ(player.lastSource->read(first), first.size());
+    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(1));
+    EXPECT_EQ(player.lastSource->sampleCount(), 40u * 0xFFFFu * 63u);
+    EXPECT_EQ(button("playButton1")->text(), "Stop");
 }
 
 TEST_F(AudioWindowPlaying, ClosingTheWindowStopsTheSound)
@@ -180,12 +209,14 @@ TEST_F(AudioWindowPlaying, ChunksThatCannotBePlayedSayWhy)
 TEST_F(AudioWindowPlaying, WithoutAnAudioDeviceSaysSoOnceAndWorksOn)
 {
     player.hasDevice = false;
+    select("lb1", firstMusic + 2);
     dialogs.expect(MessageKind::Warning,
                    "This computer has no audio device, so the chunks cannot be played. Everything else works as "
                    "before.",
                    Buttons::Ok);
-    select("lb1", 0);
     button("playButton1")->click();
+    EXPECT_FALSE(player.lastSource);
+    select("lb1", 0);
     button("playButton1")->click();
     select("lb1", 1);
     button("playButton1")->click();

@@ -58,6 +58,26 @@ TEST(BmpReader, ReadsIndexedAndTrueColourRowsInPlace)
     EXPECT_EQ(trueColour.at(1, 1), (Rgb{200, 1, 1}));
 }
 
+// Picture loaders fill a cut-off pixel block with anything: it is refused
+// before them, while compressed pictures are left to the loader.
+TEST(BmpReader, APictureCutShortIsRefusedNamingTheFile)
+{
+    const Bytes whole = topFirst24();
+    EXPECT_NO_THROW(checkBmpComplete(whole, "whole.bmp"));
+    const Bytes cut(whole.begin(), whole.end() - 1);
+    try {
+        checkBmpComplete(cut, "cut.bmp");
+        ADD_FAILURE() << "accepted";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "cut.bmp: the picture is cut short: its pixels need 78 bytes, the file has 77");
+    }
+    Bytes compressed = cut;
+    compressed[30] = 1;
+    EXPECT_NO_THROW(checkBmpComplete(compressed, "rle.bmp"));
+    EXPECT_NO_THROW(checkBmpComplete(Bytes{'P', 'N', 'G'}, "other.png"));
+}
+
 TEST(BmpReader, RefusesWhatItCannotReadNamingTheFile)
 {
     Bytes compressed = bmpFile(IndexedImage(4, 4), Palette{});

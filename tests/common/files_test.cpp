@@ -17,6 +17,25 @@ TEST(Files, AtomicWriteReplacesAndLeavesNoTemporary)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
+TEST(Files, AFileWrittenInPiecesAppearsOnlyWhenCommitted)
+{
+    test::TempFolder folder;
+    const auto file = folder.write("out.wav", {1, 2});
+    {
+        AtomicFileWriter writer(file);
+        writer.write(Bytes{7, 8});
+        EXPECT_EQ(readFile(file), (Bytes{1, 2}));
+    } // abandoned: the old file stays, the temporary goes
+    EXPECT_EQ(readFile(file), (Bytes{1, 2}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+    AtomicFileWriter writer(file);
+    writer.write(Bytes{7});
+    writer.write(Bytes{8, 9});
+    writer.commit();
+    EXPECT_EQ(readFile(file), (Bytes{7, 8, 9}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
 TEST(Files, FailedWriteKeepsTheOldFile)
 {
     test::TempFolder folder;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/samplesource.h"
 #include "common/ui/pcmplayer.h"
 
+#include <memory>
 #include <optional>
 
 namespace wolf::test {
@@ -14,6 +16,8 @@ public:
     int plays = 0;
     int stops = 0;
     std::optional<PcmSound> lastSound;
+    // The stream of the latest streamed sound, which a test may read.
+    std::unique_ptr<SampleSource> lastSource;
     std::int64_t played = 0;
 
     Start play(const PcmSound& sound) override
@@ -24,6 +28,17 @@ public:
         }
         ++plays;
         lastSound = sound;
+        playing_ = true;
+        return Start::Playing;
+    }
+    Start play(std::unique_ptr<SampleSource> source) override
+    {
+        stop();
+        if (!hasDevice) {
+            return Start::NoDevice;
+        }
+        ++plays;
+        lastSource = std::move(source);
         playing_ = true;
         return Start::Playing;
     }

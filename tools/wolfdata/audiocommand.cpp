@@ -118,7 +118,8 @@ int render(const AudioPair& pair, const Arguments& arguments, std::ostream& out,
             << ") cannot be played: " << play.problem << "\n";
         return 1;
     }
-    writeFileAtomic(arguments[3], audio::renderedWav(play.render()));
+    // Rendered piece by piece straight into the file: a chunk may claim hours.
+    audio::writeRenderedWav(arguments[3], *play.stream());
     out << "Chunk " << chunk << " (" << audio::kindName(play.kind) << ", " << audio::durationText(play.seconds)
         << ") written to " << arguments[3] << "\n";
     return 0;

@@ -1,9 +1,18 @@
 #include "audioeditor/render/chunkrender.h"
+#include "audioeditor/render/chunkstream.h"
+
+#include "common/backgroundsamples.h"
+#include "common/error.h"
+#include "common/files.h"
+
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace wolf::audio {
@@ -118,13 +127,92 @@ TEST(ChunkRender, ChunksThatCannotBePlayedSayWhy)
     }
 }
 
-TEST(ChunkRender, TheWavFileHoldsTheSamplesAt44100Hz16BitMono)
+// Music of `records` records of the longest delay: over an hour a kilobyte.
+Chunk hostileMusic(std::size_t records)
 {
-    const Bytes wav = renderedWav({1, -2});
-    const Bytes expected{'R', 'I', 'F', 'F', 40,  0,   0,   0,   'W',  'A',  'V', 'E', 'f',  'm',  't',  ' ',
-                         16,  0,   0,   0,   1,   0,   1,   0,   0x44, 0xAC, 0,   0,   0x88, 0x58, 1,    0,
-                         2,   0,   16,  0,   'd', 'a', 't', 'a', 4,    0,    0,   0,   1,    0,    0xFE, 0xFF};
-    EXPECT_EQ(wav, expected);
+    Chunk chunk{static_cast<std::uint8_t>(4 * records), static_cast<std::uint8_t>(4 * records >> 8)};
+    for (std::size_t k = 0; k < records; ++k) {
+        chunk.insert(chunk.end(), {0xB0, 0x20, 0xFF, 0xFF});
+    }
+    return chunk;
+}
+
+TEST(ChunkStream, PiecesOfAnySizeGiveTheSamplesOfTheWholeRender)
+{
+    Chunk ticks(30, 20);
+    ticks.insert(ticks.end(), 5, 0);
+    ticks.insert(ticks.end(), 30, 90);
+    const Chunk speaker = soundChunk({}, ticks);
+    const Chunk instrument{0x21, 0x21, 0x00, 0x00, 0xF0, 0xF0, 0x0F, 0x0F, 0, 0, 0, 0, 0, 0, 0, 0, 4};
+    const Chunk adLib = soundChunk(instrument, Chunk(40, 0x98));
+    const Chunk music{12, 0, 0x20, 0x01, 3, 0, 0xA0, 0x98, 0, 0, 0xB0, 0x31, 17, 0};
+    for (const auto& [kind, chunk] : {std::pair{ChunkKind::PcSpeaker, speaker}, std::pair{ChunkKind::AdLib, adLib},
+                                      std::pair{ChunkKind::Music, music}}) {
+        ChunkStream whole(kind, chunk);
+        std::vector<std::int16_t> expected(whole.sampleCount() + 10);
+        ASSERT_EQ(whole.read(expected), whole.sampleCount());
+        expected.resize(whole.sampleCount());
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{100}, std::size_t{4096}}) {
+            ChunkStream stream(kind, chunk);
+            std::vector<std::int16_t> got;
+            std::vector<std::int16_t> buffer(piece);
+            for (std::size_t count = stream.read(buffer); count > 0; count = stream.read(buffer)) {
+                got.insert(got.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
+            }
+            EXPECT_EQ(got, expected) << kindName(kind) << " in pieces of " << piece;
+        }
+    }
+}
+
+TEST(ChunkStream, AChunkClaimingHoursStartsAtOnceAndHoldsOnlyAPieceAhead)
+{
+    const auto started = std::chrono::steady_clock::now();
+    auto stream = std::make_unique<ChunkStream>(ChunkKind::Music, hostileMusic(40));
+    EXPECT_NEAR(stream->seconds(), 3744.86, 0.01);
+    BackgroundSamples background(std::move(stream), 44100);
+    std::vector<std::int16_t> first(4410);
+    EXPECT_EQ(background.read(first), first.size());
+    // Rendering it whole took over a minute; the benchmark measures the
+    // first 100 ms of sound on a quiet machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    // The worker stops once a second is ready, whatever the chunk claims.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_LE(background.peakHeld(), 44100u);
+    EXPECT_FALSE(background.drained());
+}
+
+TEST(ChunkStream, TheWavFileIsWrittenPieceByPieceAndReadsAsTheWholeRender)
+{
+    const test::TempFolder folder;
+    const Chunk music{8, 0, 0x20, 0x01, 3, 0, 0xB0, 0x31, 70, 0};
+    ChunkStream stream(ChunkKind::Music, music);
+    writeRenderedWav(folder.path() / "out.wav", stream);
+    const Bytes wav = readFile(folder.path() / "out.wav");
+    const std::vector<std::int16_t> samples = renderChunk(readChunkSound(ChunkKind::Music, music));
+    ASSERT_EQ(wav.size(), 44 + 2 * samples.size());
+    const Bytes header{'R',  'I',  'F', 'F', 0, 0, 0,  0, 'W', 'A', 'V',  'E',  'f', 'm',
+                       't',  ' ',  16,  0,   0, 0, 1,  0, 1,   0,   0x44, 0xAC, 0,   0,
+                       0x88, 0x58, 1,   0,   2, 0, 16, 0, 'd', 'a', 't',  'a'};
+    EXPECT_TRUE(std::equal(header.begin() + 8, header.end(), wav.begin() + 8));
+    EXPECT_EQ(ByteReader(wav, "wav").u32(4), wav.size() - 8);
+    EXPECT_EQ(ByteReader(wav, "wav").u32(40), 2 * samples.size());
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        ASSERT_EQ(static_cast<std::int16_t>(ByteReader(wav, "wav").u16(44 + 2 * k)), samples[k]) << k;
+    }
+}
+
+TEST(ChunkStream, ASoundTooLongForAWavFileIsRefusedNamingTheFileAndLeavesNothing)
+{
+    const test::TempFolder folder;
+    ChunkStream stream(ChunkKind::Music, hostileMusic(800)); // about 20.8 hours
+    try {
+        writeRenderedWav(folder.path() / "long.wav", stream);
+        ADD_FAILURE() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_NE(std::string(error.what()).find("long.wav"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("longer than a WAV file can hold"), std::string::npos);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 } // namespace wolf::audio

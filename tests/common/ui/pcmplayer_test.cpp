@@ -1,3 +1,4 @@
+#include "common/samplesource.h"
 #include "common/ui/pcmplayer.h"
 
 #include <QAudioDevice>
@@ -5,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 
 namespace wolf {
 namespace {
@@ -38,6 +41,36 @@ TEST(DevicePlayer, WithoutAnOutputSaysSoAndDoesNotPlay)
     EXPECT_FALSE(player->isPlaying());
     EXPECT_EQ(player->playedSamples(), 0);
     player->stop();
+}
+
+// A sound that counts how often it was asked for samples.
+class CountingSource final : public SampleSource {
+public:
+    int* reads;
+    explicit CountingSource(int* counter)
+        : reads(counter)
+    {
+    }
+    std::size_t read(std::span<std::int16_t> out) override
+    {
+        ++*reads;
+        std::ranges::fill(out, std::int16_t{0});
+        return out.size();
+    }
+    std::uint64_t sampleCount() const override { return 1ULL << 40; }
+    int sampleRate() const override { return 44100; }
+};
+
+TEST(DevicePlayer, WithoutAnOutputAStreamIsNeverRendered)
+{
+    if (!QMediaDevices::defaultAudioOutput().isNull()) {
+        GTEST_SKIP() << "this machine has an audio output";
+    }
+    const auto player = makeDevicePlayer();
+    int reads = 0;
+    EXPECT_EQ(player->play(std::make_unique<CountingSource>(&reads)), PcmPlayer::Start::NoDevice);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(reads, 0);
 }
 
 } // namespace
