@@ -143,7 +143,7 @@ TEST(SpriteEncoder, DosScalerModelShowsTheRangesItDrawsWrongly)
     EXPECT_EQ(drawing.screen.at(31, 20), 42);
     EXPECT_EQ(drawing.screen.at(32, 20), 42);
     // The same column stored as left = right = 30 would start past the table.
-    const Bytes outside = {30, 0, 30, 0, 6, 0, 42, 0, 42, 0, 0xF2, 0xFF, 40, 0, 0, 0};
+    const Bytes outside = {30, 0, 30, 0, 8, 0, 42, 0, 42, 0, 0xF2, 0xFF, 40, 0, 0, 0};
     EXPECT_TRUE(drawnByDosScaler(outside).readOutsideTable);
 }
 
