@@ -9,7 +9,6 @@
 
 #include "common/error.h"
 
-
 namespace wolf::check {
 
 namespace {
