@@ -1,4 +1,5 @@
 #include "pageeditor/pagefile/spritecodec.h"
+#include "pageeditor/pagefile/spritecolumns.h"
 #include "pageeditor/pagefile/spriteencoder.h"
 
 #include "common/error.h"
@@ -19,11 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (Packing packing : {Packing::Tight, Packing::Light}) {
             try {
                 const wolf::Bytes encoded = encodeSprite(sprite->picture, packing);
-                // The column range always holds column 31, where the DOS
-                // engine starts drawing.
+                // The column range is always one the DOS scalers draw
+                // exactly.
                 const int left = encoded[0] | encoded[1] << 8;
                 const int right = encoded[2] | encoded[3] << 8;
-                if (left > 31 || right < 31) {
+                if (dosScalerReading(left, right) != ScalerReading::Exact) {
                     std::abort();
                 }
                 const auto again = decodeSprite(encoded, 64, {}, "again");

@@ -26,8 +26,14 @@ GraphicsFile::GraphicsFile(Bytes graph, std::span<const std::uint8_t> header, st
     for (std::size_t k = 0; k < entries; ++k) {
         const auto offset =
             static_cast<std::uint32_t>(header[3 * k] | header[3 * k + 1] << 8 | header[3 * k + 2] << 16);
+        // Entry k ends chunk k - 1: that is the first chunk that breaks.
+        if (offset > graph_.size() && k > 0) {
+            throw FileError(headerPath_, "chunk " + std::to_string(k - 1) + " ends at " + std::to_string(offset)
+                                             + ", beyond the end of the graphics file (" + std::to_string(graph_.size())
+                                             + " bytes)");
+        }
         if (offset > graph_.size()) {
-            throw FileError(headerPath_, "chunk " + std::to_string(k) + " starts at " + std::to_string(offset)
+            throw FileError(headerPath_, "chunk 0 starts at " + std::to_string(offset)
                                              + ", beyond the end of the graphics file (" + std::to_string(graph_.size())
                                              + " bytes)");
         }

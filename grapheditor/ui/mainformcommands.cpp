@@ -7,6 +7,7 @@
 #include "picturepreview.h"
 
 #include "grapheditor/chunks/bmpexport.h"
+#include "grapheditor/chunks/importfit.h"
 #include "grapheditor/chunks/palettechunk.h"
 #include "grapheditor/chunks/textchunk.h"
 
@@ -409,16 +410,23 @@ void TForm1::iteminClick()
 
 bool TForm1::importFromFile(ChunkType type)
 {
+    // A file that does not fit the chunk's type is refused before anything is taken.
+    const auto fitting = [&](std::optional<std::filesystem::path> file) {
+        if (file) {
+            requireImportFits(type, selectedChunk(), readFile(*file), *file);
+        }
+        return file;
+    };
     std::optional<std::filesystem::path> chosen;
     switch (type) {
     case ChunkType::Picture:
-        chosen = services_.dialogs.openFile(op1);
+        chosen = fitting(services_.dialogs.openFile(op1));
         if (!chosen || !importPictureFile(*chosen)) {
             return false;
         }
         break;
     case ChunkType::Palette:
-        chosen = services_.dialogs.openFile(od2);
+        chosen = fitting(services_.dialogs.openFile(od2));
         if (!chosen) {
             return false;
         }
@@ -426,7 +434,7 @@ bool TForm1::importFromFile(ChunkType type)
         redrawLastPicture();
         break;
     case ChunkType::Text: {
-        chosen = services_.dialogs.openFile(od4);
+        chosen = fitting(services_.dialogs.openFile(od4));
         if (!chosen) {
             return false;
         }
@@ -438,13 +446,13 @@ bool TForm1::importFromFile(ChunkType type)
         break;
     }
     case ChunkType::Font:
-        chosen = services_.dialogs.openFile(od5);
+        chosen = fitting(services_.dialogs.openFile(od5));
         break;
     case ChunkType::Endscreen:
-        chosen = services_.dialogs.openFile(od6);
+        chosen = fitting(services_.dialogs.openFile(od6));
         break;
     default:
-        chosen = services_.dialogs.openFile(od3);
+        chosen = fitting(services_.dialogs.openFile(od3));
         break;
     }
     if (!chosen) {

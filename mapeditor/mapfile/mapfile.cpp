@@ -3,6 +3,7 @@
 #include "mapscan.h"
 #include "workconversion.h"
 
+#include "common/error.h"
 #include "common/files.h"
 
 #include <algorithm>
@@ -124,9 +125,23 @@ MapFile::MapFile(std::filesystem::path path, std::filesystem::path maphead, Comp
     : path_(std::move(path))
     , mapheadPath_(std::move(maphead))
     , source_(source)
-    , save_(source)
+    , save_(store.layout() == Layout::Maptemp && source == Compression::Carmack ? Compression::Rlew : source)
     , store_(std::move(store))
 {
+}
+
+void MapFile::setSaveCompression(Compression compression)
+{
+    requireGameReads(compression);
+    save_ = compression;
+}
+
+void MapFile::requireGameReads(Compression compression) const
+{
+    if (!gameReads(compression)) {
+        throw FileError(path_, "version 1.0 reads MAPTEMP with RLEW expansion only, so it cannot be saved with "
+                               "Carmack compression; choose rlew or no compression");
+    }
 }
 
 std::filesystem::path MapFile::gameFolder() const

@@ -63,7 +63,16 @@ public:
 
     Compression sourceCompression() const { return source_; }
     Compression saveCompression() const { return save_; }
-    void setSaveCompression(Compression compression) { save_ = compression; }
+    // Throws FileError, changing nothing, for a compression the game cannot
+    // read from this file.
+    void setSaveCompression(Compression compression);
+
+    // Version 1.0, the only one that reads MAPTEMP, expands it with RLEW
+    // alone: a MAPTEMP file is never written with Carmack compression.
+    bool gameReads(Compression compression) const { return !isMaptemp() || compression != Compression::Carmack; }
+    // Throws FileError naming the map file when the game cannot read it in
+    // `compression`.
+    void requireGameReads(Compression compression) const;
 
     LevelStore& store() { return store_; }
     const LevelStore& store() const { return store_; }

@@ -43,6 +43,7 @@ BackupOffer offerBackup(const MapFile& map, Prompts& questions)
 
 SavedFiles buildSavedFiles(const MapFile& map, Compression compression, bool ignoreFloors)
 {
+    map.requireGameReads(compression);
     PlaneMode mode = PlaneMode::CopyForGame;
     if (compression == Compression::None) {
         mode = PlaneMode::RlewExpand;

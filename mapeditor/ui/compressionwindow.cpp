@@ -40,8 +40,9 @@ QRadioButton* CompressionWindow::button(Compression compression) const
     return buttons_[static_cast<int>(compression)];
 }
 
-std::optional<Compression> CompressionWindow::choose(Compression current)
+std::optional<Compression> CompressionWindow::choose(Compression current, bool carmackReadable)
 {
+    button(Compression::Carmack)->setEnabled(carmackReadable);
     button(current)->setChecked(true);
     if (exec() != QDialog::Accepted) {
         return std::nullopt;

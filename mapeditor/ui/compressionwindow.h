@@ -18,8 +18,9 @@ public:
     explicit CompressionWindow(QWidget* parent = nullptr);
 
     // Shows the window with `current` checked until "OK" (the choice) or
-    // Escape (none).
-    std::optional<Compression> choose(Compression current);
+    // Escape (none). Carmack is offered only when the game reads it from the
+    // file (never for MAPTEMP).
+    std::optional<Compression> choose(Compression current, bool carmackReadable);
 
 private:
     QRadioButton* button(Compression compression) const;

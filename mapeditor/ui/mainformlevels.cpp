@@ -24,7 +24,8 @@ void TForm1::Ch1Click()
     if (!document_->isOpen()) {
         return;
     }
-    const auto chosen = compressionWindow->choose(document_->map().saveCompression());
+    const auto chosen =
+        compressionWindow->choose(document_->map().saveCompression(), document_->map().gameReads(Compression::Carmack));
     if (chosen) {
         guarded([&] { (void)document_->changeCompression(*chosen); });
     }

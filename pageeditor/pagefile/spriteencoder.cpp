@@ -134,14 +134,18 @@ Bytes Encoder::run()
         throw SpriteEncodeError("The picture has no opaque pixels (every pixel has index 255); there is no sprite to "
                                 "encode");
     }
-    // The DOS engine's scaler draws a sprite from column 31 outwards: it starts
-    // at column offset 31 - left, walks right to the right column, then left
-    // from 31 down to the left column. The column range must therefore hold
-    // column 31 (the middle of the game's 64 columns); the columns added for
-    // it are empty, a post list of just its zero word.
-    const int middle = std::max(side / 2 - 1, 0);
-    left_ = std::min(left_, middle);
-    right_ = std::max(right_, middle);
+    // The DOS engine's scalers read the column table from column 31 outwards
+    // and draw a sprite exactly only when its range holds columns 30 and 31
+    // or starts at 32 (see dosScalerReading). Empty columns pad the range to
+    // that, a post list of just its zero word each. Pictures too small for
+    // the rule keep their opaque range.
+    const int middle = side / 2 - 1;
+    if (middle >= 1 && left_ > middle) {
+        left_ = middle + 1;
+    } else if (middle >= 1) {
+        left_ = std::min(left_, middle - 1);
+        right_ = std::max(right_, middle);
+    }
     const auto columns = static_cast<std::size_t>(right_ - left_ + 1);
     headerSize_ = 2 * columns + 4;
     std::size_t commandStart = headerSize_ + opaqueCount;

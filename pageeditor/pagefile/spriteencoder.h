@@ -17,8 +17,9 @@ public:
 };
 
 // Encodes an S × S picture (index 255 transparent) as a sprite chunk. The
-// column range always holds the middle column S / 2 - 1 (31 in the game),
-// where the DOS engine starts drawing; empty columns pad it. Posts of a
+// column range is one the DOS scalers draw exactly: it starts at column 32
+// (S / 2) when no pixel lies left of it, and otherwise holds columns 30 and
+// 31; empty columns pad it. Posts of a
 // column are listed bottom first; the post lists start at an even position
 // behind the pixel pool. Throws SpriteEncodeError for a picture
 // without opaque pixels and for a result that does not fit 16-bit positions.

@@ -214,6 +214,18 @@ TEST_F(GraphWindow, RefusedOrUnreadablePicturesChangeNothing)
     EXPECT_FALSE(control<QLabel>("Label16")->isVisibleTo(form.get()));
 }
 
+// A picture file is no font: refused before anything is taken.
+TEST_F(GraphWindow, AFileOfAnotherTypeIsRefusedFromFile)
+{
+    startAndOpen();
+    select(1);
+    const auto picture = bmpOf(IndexedImage(8, 8), "picture.bmp");
+    dialogs.expectOpen(picture).expectErrorContaining("it is a picture, and chunk 1 is a font: nothing was stored");
+    click("itemin");
+    EXPECT_TRUE(dialogs.done());
+    EXPECT_FALSE(enabled("use"));
+}
+
 TEST_F(GraphWindow, EditedTextIsStoredThroughCodePage437)
 {
     startAndOpen();

@@ -76,6 +76,25 @@ TEST_F(MapWindow, TheCompressionWindowShowsTheCurrentChoiceAndADeclinedSaveKeeps
     EXPECT_TRUE(dialogs.done());
 }
 
+// Version 1.0 reads MAPTEMP with RLEW alone: the window does not offer Carmack.
+TEST_F(MapWindow, AMaptempFileIsNotOfferedCarmack)
+{
+    const auto fixture = uncompressedMap(Layout::Maptemp, {roomsLevel("Wolf1 Map1", 1)});
+    std::filesystem::remove(mapPath);
+    mapPath = game.write("MAPTEMP.WL6", fixture.map);
+    game.write("MAPHEAD.WL6", fixture.maphead());
+    open();
+    whenShown<CompressionWindow>("CompressionWindow", [](CompressionWindow* window) {
+        EXPECT_FALSE(window->findChild<QRadioButton*>("rb2")->isEnabled());
+        EXPECT_TRUE(window->findChild<QRadioButton*>("rb1")->isEnabled());
+        window->findChild<QRadioButton*>("rb1")->click();
+        window->findChild<QToolButton*>("OK")->click();
+    });
+    dialogs.expectConfirm(saveQuestion("new rlew"), false);
+    control<QAction>("Ch1")->trigger();
+    EXPECT_TRUE(dialogs.done());
+}
+
 TEST_F(MapWindow, IgnoringFloorsSavesUniformThirdPlanesUntilSB6TurnsThemBackOn)
 {
     open();

@@ -6,6 +6,7 @@
 #include "mapeditor/mapfile/mapsave.h"
 
 #include "common/backup.h"
+#include "common/error.h"
 #include "common/files.h"
 
 #include "support/scripteddialogs.h"
@@ -68,6 +69,9 @@ TEST(MapSave, EveryCompressionReopensToTheSameLevels)
 {
     for (const Compression compression : {Compression::None, Compression::Rlew, Compression::Carmack}) {
         for (const Layout layout : {Layout::Gamemaps, Layout::Maptemp}) {
+            if (layout == Layout::Maptemp && compression == Compression::Carmack) {
+                continue; // refused: see MaptempIsNeverWrittenWithCarmack
+            }
             test::TempFolder folder;
             const auto path = writeMap(folder, layout, threeLevels());
             const auto original = openPath(path);
@@ -91,6 +95,38 @@ TEST(MapSave, EveryCompressionReopensToTheSameLevels)
             EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 8), "BRAKMIR:");
         }
     }
+}
+
+// Version 1.0 expands MAPTEMP with RLEW alone: Carmack is refused before
+// anything changes, and a Carmack MAPTEMP another tool wrote is saved as RLEW.
+TEST(MapSave, MaptempIsNeverWrittenWithCarmack)
+{
+    test::TempFolder folder;
+    const auto path = writeMap(folder, Layout::Maptemp, threeLevels());
+    const auto map = openPath(path);
+    EXPECT_FALSE(map->gameReads(Compression::Carmack));
+    const std::string refusal = "version 1.0 reads MAPTEMP with RLEW expansion only, so it cannot be saved with "
+                                "Carmack compression; choose rlew or no compression";
+    try {
+        map->setSaveCompression(Compression::Carmack);
+        ADD_FAILURE() << "Carmack accepted";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.reason(), refusal);
+        EXPECT_EQ(error.path(), path);
+    }
+    EXPECT_EQ(map->saveCompression(), Compression::None);
+    EXPECT_THROW((void)buildSavedFiles(*map, Compression::Carmack, false), FileError);
+
+    std::vector<std::size_t> offsets;
+    const Bytes carmack = map->store().convertAll(PlaneMode::CarmackCompress, false, offsets);
+    test::TempFolder other;
+    other.write("MAPHEAD.WL6", map->store().maphead(offsets));
+    const auto reopened = openPath(other.write("MAPTEMP.WL6", carmack));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->sourceCompression(), Compression::Carmack);
+    EXPECT_EQ(reopened->saveCompression(), Compression::Rlew);
+    EXPECT_EQ(saveQuestion(reopened->saveCompression(), reopened->sourceCompression(), false),
+              "When gamemaps are saved, it will be with new rlew compression and !ID! tags. Save now?");
 }
 
 TEST(MapSave, IgnoringFloorsWritesUniformThirdPlanes)
@@ -297,6 +333,9 @@ TEST(MapSave, EveryCompressionWritesTheTruePlaneSizeWord)
         ASSERT_TRUE(original);
 
         for (const Compression compression : {Compression::None, Compression::Rlew, Compression::Carmack}) {
+            if (!original->gameReads(compression)) {
+                continue;
+            }
             SCOPED_TRACE(compressionKey(compression) + (layout == Layout::Maptemp ? " MAPTEMP" : " GAMEMAPS"));
             const SavedFiles saved = buildSavedFiles(*original, compression, false);
             test::TempFolder again;

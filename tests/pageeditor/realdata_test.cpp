@@ -7,6 +7,7 @@
 #include "pageeditor/pagefile/pagefile.h"
 #include "pageeditor/pagefile/replace.h"
 #include "pageeditor/pagefile/spritecodec.h"
+#include "pageeditor/pagefile/spritecolumns.h"
 #include "pageeditor/pagefile/spriteencoder.h"
 #include "pageeditor/pagefile/wallcodec.h"
 
@@ -51,9 +52,9 @@ TEST_F(RealPageFile, EverySpriteDecodesAndSurvivesBothPackings)
         EXPECT_EQ(sprite->usedSize, file.length(k)) << k;
         for (Packing packing : {Packing::Tight, Packing::Light}) {
             const Bytes encoded = encodeSprite(sprite->picture, packing);
-            // The DOS scaler starts at column 31.
-            EXPECT_LE(encoded[0] | encoded[1] << 8, 31) << k;
-            EXPECT_GE(encoded[2] | encoded[3] << 8, 31) << k;
+            EXPECT_EQ(dosScalerReading(encoded[0] | encoded[1] << 8, encoded[2] | encoded[3] << 8),
+                      ScalerReading::Exact)
+                << k;
             const auto again = decodeSprite(encoded, file.side, {}, file.path);
             ASSERT_TRUE(again) << k;
             EXPECT_EQ(again->picture, sprite->picture) << k;

@@ -28,91 +28,136 @@ int wordAt(const Bytes& chunk, std::size_t pos)
     return chunk.at(pos) | chunk.at(pos + 1) << 8;
 }
 
-// Draws a sprite chunk as the DOS engine's scaler walks it: from column 31
-// (column offset 31 - left) right to the right column, then from 30 down to
-// the left column; each post (end row × 2, pixel pointer, start row × 2)
-// takes the pixel of row r from pixel pointer + r.
-IndexedImage drawnByDosScaler(const Bytes& chunk)
+// What the DOS scaler (ScaleShape; SimpleScaleShape reads alike) puts on the
+// screen at scale 1, screen column 32 being the sprite's centre: the left
+// half walks the column table down from entry 31 - left while the source
+// column runs from 31 down to `left`, drawn at screen column srcx; the right
+// half starts at entry 32 - left with column 32 when left < 31, else at
+// entry 0 with column `left`, drawn at the centre. Each post (end row × 2,
+// pixel pointer, start row × 2) takes the pixel of row r from pointer + r.
+struct ScalerDrawing {
+    IndexedImage screen = blank();
+    bool readOutsideTable = false;
+};
+
+ScalerDrawing drawnByDosScaler(const Bytes& chunk)
 {
-    IndexedImage picture = blank();
+    ScalerDrawing drawing;
     const int left = wordAt(chunk, 0);
     const int right = wordAt(chunk, 2);
-    EXPECT_LE(left, 31);
-    EXPECT_GE(right, 31);
-    if (left > 31 || right < 31 || right > 63) {
-        return picture;
-    }
-    const auto drawColumn = [&](int x) {
-        for (std::size_t post = static_cast<std::size_t>(wordAt(chunk, 4 + 2 * static_cast<std::size_t>(x - left)));
+    const auto drawColumn = [&](int entry, int screenX) {
+        if (entry < 0 || entry > right - left) {
+            drawing.readOutsideTable = true;
+            return;
+        }
+        for (auto post = static_cast<std::size_t>(wordAt(chunk, 4 + 2 * static_cast<std::size_t>(entry)));
              wordAt(chunk, post) != 0; post += 6) {
             const int pointer = static_cast<std::int16_t>(wordAt(chunk, post + 2));
             for (int row = wordAt(chunk, post + 4) / 2; row < wordAt(chunk, post) / 2; ++row) {
-                picture.set(x, row, chunk.at(static_cast<std::size_t>(pointer + row)));
+                drawing.screen.set(screenX, row, chunk.at(static_cast<std::size_t>(pointer + row)));
             }
         }
     };
-    for (int x = 31; x <= right; ++x) {
-        drawColumn(x);
+    for (int srcx = 31, entry = 31 - left; srcx >= left; --srcx, --entry) {
+        drawColumn(entry, srcx);
     }
-    for (int x = 30; x >= left; --x) {
-        drawColumn(x);
+    int srcx = left < 31 ? 32 : left;
+    for (int entry = left < 31 ? 32 - left : 0, screenX = 32; srcx <= right && screenX < 64; ++srcx, ++entry) {
+        drawColumn(entry, screenX++);
     }
-    return picture;
+    return drawing;
 }
 
 TEST(SpriteEncoder, OnePixelSpriteIsByteExact)
 {
     IndexedImage picture = blank();
     picture.set(31, 20, 42);
-    const Bytes expected = {31, 0, 31, 0, 8, 0, 42, 0, 42, 0, 0xF2, 0xFF, 40, 0, 0, 0};
+    // Columns 30 (empty) and 31; the pixel at 8, the lists from 10.
+    const Bytes expected = {30, 0, 31, 0, 10, 0, 12, 0, 42, 0, 0, 0, 42, 0, 0xF4, 0xFF, 40, 0, 0, 0};
     for (Packing packing : {Packing::Tight, Packing::Light}) {
         EXPECT_EQ(encodeSprite(picture, packing), expected);
     }
 }
 
-// Opaque columns that miss column 31 get empty columns up to it, so the DOS
-// scaler never reads a column offset from outside the table.
-TEST(SpriteEncoder, ColumnRangeAlwaysHoldsColumn31)
+// The column range is padded with empty columns to one the DOS scaler draws
+// exactly: columns 30 and 31 held, or a start at 32 when nothing lies left
+// of it.
+TEST(SpriteEncoder, DosScalerDrawsEveryColumnInPlace)
 {
     std::mt19937 random(3);
     IndexedImage noise = blank();
     for (auto& pixel : noise.pixels) {
         pixel = random() % 3 == 0 ? static_cast<std::uint8_t>(random() % 200) : transparentIndex;
     }
-    const auto columnOnly = [](int x) {
+    const auto columns = [](std::initializer_list<int> xs) {
         IndexedImage picture = blank();
-        for (int y = 0; y < 40; ++y) {
-            picture.set(x, y, static_cast<std::uint8_t>(y + 1));
+        for (int x : xs) {
+            for (int y = 0; y < 40; ++y) {
+                picture.set(x, y, static_cast<std::uint8_t>(y + 1));
+            }
         }
         return picture;
     };
-    for (const IndexedImage& picture : {columnOnly(0), columnOnly(63), columnOnly(40), columnOnly(31), noise}) {
+    const struct {
+        IndexedImage picture;
+        int left;
+        int right;
+    } cases[] = {
+        {columns({0}), 0, 31},
+        {columns({30}), 30, 31},
+        {columns({31}), 30, 31},
+        {columns({32}), 32, 32},
+        {columns({40}), 32, 40},
+        {columns({63}), 32, 63},
+        {columns({31, 40, 41, 42, 43, 44}), 30, 44},
+        {columns({40, 41, 42, 43, 44}), 32, 44},
+        {columns({5, 20}), 5, 31},
+        {noise, 0, 63},
+    };
+    for (const auto& c : cases) {
         for (Packing packing : {Packing::Tight, Packing::Light}) {
-            const Bytes chunk = encodeSprite(picture, packing);
-            EXPECT_EQ(drawnByDosScaler(chunk), picture);
-            EXPECT_EQ(decoded(chunk).picture, picture);
+            const Bytes chunk = encodeSprite(c.picture, packing);
+            EXPECT_EQ(wordAt(chunk, 0), c.left);
+            EXPECT_EQ(wordAt(chunk, 2), c.right);
+            const ScalerDrawing drawing = drawnByDosScaler(chunk);
+            EXPECT_FALSE(drawing.readOutsideTable);
+            EXPECT_EQ(drawing.screen, c.picture) << c.left << " " << c.right;
+            EXPECT_EQ(decoded(chunk).picture, c.picture);
         }
     }
     // Column 0 alone: columns 0 … 31, the 31 empty ones a zero word each
     // (light) or one shared zero word (tight).
-    const Bytes light = encodeSprite(columnOnly(0), Packing::Light);
-    EXPECT_EQ(wordAt(light, 0), 0);
-    EXPECT_EQ(wordAt(light, 2), 31);
+    const Bytes light = encodeSprite(columns({0}), Packing::Light);
     const std::size_t listsAt = 4 + 2 * 32 + 40;
     EXPECT_EQ(light.size(), listsAt + 8 + 31 * 2);
-    EXPECT_EQ(encodeSprite(columnOnly(0), Packing::Tight).size(), listsAt + 8 + 2);
-    EXPECT_EQ(wordAt(encodeSprite(columnOnly(40), Packing::Light), 0), 31);
+    EXPECT_EQ(encodeSprite(columns({0}), Packing::Tight).size(), listsAt + 8 + 2);
+}
+
+// The model above is the engine's: it shows the faults of the ranges the
+// encoder avoids.
+TEST(SpriteEncoder, DosScalerModelShowsTheRangesItDrawsWrongly)
+{
+    // One opaque column at 31, stored with left = 31: drawn at 31 and 32.
+    const Bytes twice = {31, 0, 31, 0, 8, 0, 42, 0, 42, 0, 0xF2, 0xFF, 40, 0, 0, 0};
+    const ScalerDrawing drawing = drawnByDosScaler(twice);
+    EXPECT_EQ(drawing.screen.at(31, 20), 42);
+    EXPECT_EQ(drawing.screen.at(32, 20), 42);
+    // The same column stored as left = right = 30 would start past the table.
+    const Bytes outside = {30, 0, 30, 0, 8, 0, 42, 0, 42, 0, 0xF2, 0xFF, 40, 0, 0, 0};
+    EXPECT_TRUE(drawnByDosScaler(outside).readOutsideTable);
 }
 
 TEST(SpriteEncoder, PostsOfAColumnAreListedBottomFirst)
 {
     IndexedImage picture = blank();
-    picture.set(31, 5, 1);
-    picture.set(31, 6, 2);
-    picture.set(31, 40, 3);
+    picture.set(30, 5, 1);
+    picture.set(30, 6, 2);
+    picture.set(30, 40, 3);
     const Bytes chunk = encodeSprite(picture, Packing::Light);
-    // h = 6, n = 3, lists at 10: the post of row 40 first, then rows 5 … 6.
-    const Bytes expected = {31, 0, 31, 0, 10, 0, 3, 1, 2, 0, 82, 0, 0xDE, 0xFF, 80, 0, 14, 0, 2, 0, 10, 0, 0, 0};
+    // Columns 30 and 31 (empty), h = 8, n = 3, lists at 12: the post of row
+    // 40 first, then rows 5 … 6.
+    const Bytes expected = {30,   0,    31, 0, 12, 0, 26, 0, 3,  1, 2, 0, 82, 0,
+                            0xE0, 0xFF, 80, 0, 14, 0, 4,  0, 10, 0, 0, 0, 0,  0};
     EXPECT_EQ(chunk, expected);
     EXPECT_EQ(decoded(chunk).picture, picture);
 }

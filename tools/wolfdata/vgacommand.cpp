@@ -6,6 +6,7 @@
 #include "grapheditor/chunks/chunkcatalog.h"
 #include "grapheditor/chunks/chunkstore.h"
 #include "grapheditor/chunks/chunktype.h"
+#include "grapheditor/chunks/importfit.h"
 #include "grapheditor/chunks/palettechunk.h"
 #include "grapheditor/chunks/pictureimport.h"
 #include "grapheditor/chunks/planarpicture.h"
@@ -151,7 +152,9 @@ std::optional<Bytes> importData(OpenedGraphics& graphics, std::vector<PictureSiz
                                 const fs::path& input, const std::optional<fs::path>& palettePath, Prompts& prompts)
 {
     const ChunkCatalog& catalog = graphics.catalog;
-    switch (chunkTypeOf(catalog.line(chunk))) {
+    const ChunkType type = chunkTypeOf(catalog.line(chunk));
+    requireImportFits(type, chunk, readFile(input), input);
+    switch (type) {
     case ChunkType::Picture: {
         const int index = chunk - catalog.firstPicture();
         const CodeTable codes(graphics.tree);

@@ -19,9 +19,11 @@ LevelContents countLevelContents(std::span<const std::uint16_t> walls, std::span
                                  bool spear);
 
 // The engine's per-level tables: the player takes one of the 150 actor
-// slots, the 400th static object already quits, the 65th door quits.
+// slots, the 400th static object quits the DOS game and the 399th already
+// the SDL port, the 65th door quits.
 constexpr int maxActorsWithPlayer = 150;
-constexpr int staticsThatQuit = 400;
+constexpr int dosStaticsThatQuit = 400;
+constexpr int sdlStaticsThatQuit = 399;
 constexpr int maxDoors = 64;
 
 } // namespace wolf::check

@@ -28,6 +28,15 @@ struct MapSource {
     bool spear;
 };
 
+// A MAPTEMP plane stored the GAMEMAPS way: its first word is the Carmack
+// byte count, not the plane's expanded size, and Carmack then RLEW expand
+// gives the plane.
+bool isCarmackPlane(std::span<const std::uint8_t> stored, std::uint16_t rlewTag, std::size_t words)
+{
+    return stored.size() >= 2 && static_cast<std::size_t>(stored[0] | stored[1] << 8) != 2 * words
+           && expandGamemapsPlane(stored, rlewTag, words).ok();
+}
+
 void checkContents(const MapSource& map, const std::string& level,
                    const std::array<std::vector<std::uint16_t>, 2>& planes, Findings& findings)
 {
@@ -44,10 +53,16 @@ void checkContents(const MapSource& map, const std::string& level,
                        "has " + text(contents.actors) + " actors at the hardest difficulty; with the player that is "
                            + text(contents.actors + 1) + " of the " + text(maxActorsWithPlayer) + " the engine holds");
     }
-    if (contents.statics >= staticsThatQuit) {
-        findings.error(name, level,
-                       "has " + text(contents.statics) + " static objects; the engine quits at the "
-                           + text(staticsThatQuit) + "th");
+    // The SDL port quits one static object earlier than the DOS game.
+    if (contents.statics >= sdlStaticsThatQuit) {
+        const bool both = contents.statics >= dosStaticsThatQuit;
+        findings.error(
+            name, level,
+            "has " + text(contents.statics) + " static objects; "
+                + (both ? "the DOS game quits when the level starts, at the " + text(dosStaticsThatQuit)
+                              + "th, and the SDL port at the " + text(sdlStaticsThatQuit) + "th"
+                        : "the SDL port quits when the level starts, at the " + text(sdlStaticsThatQuit) + "th"),
+            both ? bothEngines : sdlEngine);
     }
     if (contents.doors > maxDoors) {
         findings.error(name, level, "has " + text(contents.doors) + " doors; the engine holds " + text(maxDoors));
@@ -95,7 +110,13 @@ void checkLevel(const MapSource& map, std::size_t slot, std::int32_t offset, Fin
         const std::size_t words = static_cast<std::size_t>(gameSide) * gameSide;
         PlaneExpansion expansion = map.maptemp ? expandMaptempPlane(stored, map.rlewTag, words)
                                                : expandGamemapsPlane(stored, map.rlewTag, words);
-        if (!expansion.ok()) {
+        if (map.maptemp && isCarmackPlane(stored, map.rlewTag, words)) {
+            findings.error(name, plane,
+                           "is stored with Carmack compression; version 1.0 expands MAPTEMP with RLEW alone and "
+                           "loads garbage when the level starts",
+                           dosEngine);
+            decoded = decoded && p == 2;
+        } else if (!expansion.ok()) {
             findings.error(name, plane, "does not decode the game's way: " + expansion.fault);
             decoded = decoded && p == 2;
         } else if (p < 2) {
@@ -110,10 +131,15 @@ void checkLevel(const MapSource& map, std::size_t slot, std::int32_t offset, Fin
 void checkSlots(const MapSource& map, const GameFile& maphead, const std::vector<std::int32_t>& slots,
                 Findings& findings)
 {
+    // Both engines read the 60 slots whatever the file holds; the rest comes
+    // from memory and only a level that play reaches goes wrong.
     if (slots.size() < gameSlots) {
-        findings.error(maphead.name, "",
-                       "holds " + text(static_cast<std::int64_t>(slots.size())) + " level slots; the games read "
-                           + text(gameSlots));
+        const std::string held = text(static_cast<std::int64_t>(slots.size()));
+        findings.warning(maphead.name, "",
+                         "holds " + held + " level slots; the games read " + text(gameSlots)
+                             + " and take the rest from memory: "
+                             + (slots.empty() ? "every level" : "levels 1 to " + held + " are safe, a later level")
+                             + " loads garbage when play reaches it");
     }
     std::size_t lastUsed = 0;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {

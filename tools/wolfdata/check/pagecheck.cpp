@@ -1,7 +1,9 @@
 #include "checks.h"
+#include "enginecounts.h"
 
 #include "pageeditor/pagefile/pagefile.h"
 #include "pageeditor/pagefile/spritecodec.h"
+#include "pageeditor/pagefile/spritecolumns.h"
 
 #include "common/error.h"
 
@@ -12,10 +14,6 @@ namespace {
 // The DOS engine's sound pages are counted in 16 bits: 61441 … 65533 bytes
 // give no page at all.
 constexpr std::int64_t maxDosSound = 61440;
-// Sprites are drawn from column 31 outwards, except the player's weapons:
-// the last 20 sprites, which the game draws from left to right.
-constexpr int scalerStartColumn = 31;
-constexpr int weaponSprites = 20;
 
 std::string text(std::int64_t value)
 {
@@ -37,7 +35,13 @@ void checkLayout(const page::PageFile& file, const std::string& name, Findings& 
         if (previous >= 0) {
             const std::int64_t previousEnd = file.offset(previous) + file.length(previous);
             if (file.offset(i) < file.offset(previous)) {
-                findings.error(name, pageItem(i), "lies before page " + text(previous) + "; pages must be in order");
+                // The DOS engine reads a page by its offset and length; the SDL
+                // port takes a page's size from the next page's offset.
+                findings.error(name, pageItem(i),
+                               "lies before page " + text(previous)
+                                   + "; the SDL port sizes pages by the next page's offset and overruns its page "
+                                     "buffer at start-up",
+                               sdlEngine);
             } else if (file.offset(i) < previousEnd) {
                 findings.error(name, pageItem(i), "overlaps page " + text(previous));
             }
@@ -64,12 +68,27 @@ void checkSprite(const page::PageFile& file, int pointer, const std::string& nam
         findings.error(name, item, "has the column range " + text(left) + " to " + text(right) + ", no sprite's");
         return;
     }
-    const bool weapon = pointer >= file.firstSound - weaponSprites;
-    if (!weapon && (left > scalerStartColumn || right < scalerStartColumn)) {
+    const std::string range = "has the column range " + text(left) + " to " + text(right);
+    switch (page::dosScalerReading(left, right)) {
+    case page::ScalerReading::Exact:
+        break;
+    case page::ScalerReading::ColumnTwice:
+        findings.warning(name, item,
+                         range + "; the DOS scaler draws column 31 twice and the right half one column too far right",
+                         dosEngine);
+        break;
+    case page::ScalerReading::ShiftedLeft:
+        findings.warning(name, item,
+                         range + "; the DOS scaler draws the sprite " + text(left - 32) + " columns too far left",
+                         dosEngine);
+        break;
+    case page::ScalerReading::OutsideTable:
         findings.error(name, item,
-                       "has the column range " + text(left) + " to " + text(right)
-                           + ", which misses column 31; the DOS scaler then reads column offsets outside the sprite",
+                       range
+                           + ", which misses column 31; the DOS scaler reads column offsets from outside the "
+                             "sprite's table and draws garbage",
                        dosEngine);
+        break;
     }
     try {
         (void)page::decodeSprite(chunk, file.side, {}, name);
@@ -122,6 +141,15 @@ void checkPageFile(const GameSet& set, Findings& findings)
         return;
     }
     checkLayout(file, vswap->name, findings);
+    const auto counts = engineCounts(set.extension);
+    const int sprites = file.firstSound - file.firstSprite;
+    if (counts && counts->sprites && sprites < *counts->sprites) {
+        findings.error(vswap->name, "",
+                       "holds " + text(sprites) + " sprites; the " + set.extension
+                           + " game (version 1.4, and the SDL port built for it) draws its sprites by fixed numbers "
+                             "up to "
+                           + text(*counts->sprites - 1) + " and cannot start without them");
+    }
     for (int pointer = file.firstSprite; pointer < file.firstSound; ++pointer) {
         if (file.isUsed(pointer)) {
             checkSprite(file, pointer, vswap->name, findings);

@@ -35,8 +35,27 @@ void writeSampleGame(const std::filesystem::path& dir)
     cli::writeSampleMaps(options);
 }
 
-const std::string chunkCountWarning = "WARNING VGAHEAD.WL6: lists 10 chunks; the .wl6 game (version 1.4, and the SDL "
-                                      "port built for it) expects 149 [dos, sdl]";
+// The sample game holds a few of everything: the engines, built for the
+// counts of a whole game, cannot start it.
+const std::vector<std::string> sampleErrors{
+    "ERROR VSWAP.WL6: holds 12 sprites; the .wl6 game (version 1.4, and the SDL port built for it) draws its sprites "
+    "by fixed numbers up to 435 and cannot start without them [dos, sdl]",
+    "ERROR VGAHEAD.WL6: lists 10 chunks; the .wl6 game (version 1.4, and the SDL port built for it) is built for 149: "
+    "the DOS game takes the missing offsets from memory and loads garbage for chunk 10 on [dos]",
+    "ERROR AUDIOHED.WL6: lists 8 chunks; the .wl6 game (version 1.4, and the SDL port built for it) is built for 288: "
+    "it reads the offsets of chunks 8 to 287 from past the header's end, and it caches every sound at start-up: it "
+    "cannot start [dos, sdl]"};
+
+// The sample's files under the extension of a game whose compiled counts
+// the check does not know: judged on the files alone.
+void renameToSpearDemo(const std::filesystem::path& dir)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() == ".WL6") {
+            std::filesystem::rename(entry.path(), std::filesystem::path(entry.path()).replace_extension(".SDM"));
+        }
+    }
+}
 
 TEST(FolderCheck, RealSharewareLoadsInBothEngines)
 {
@@ -44,9 +63,16 @@ TEST(FolderCheck, RealSharewareLoadsInBothEngines)
     if (!folder) {
         GTEST_SKIP() << "no shareware game data";
     }
-    EXPECT_EQ(lines(checkFolder(*folder, dosEngine).findings), std::vector<std::string>{});
+    // The knife's two sprites start right of column 32: the DOS weapon
+    // scaler draws them shifted left, as the game always showed them.
+    EXPECT_EQ(lines(checkFolder(*folder, dosEngine).findings),
+              (std::vector<std::string>{
+                  "WARNING VSWAP.WL1, sprite 416 (page 522): has the column range 43 to 52; the DOS scaler draws the "
+                  "sprite 11 columns too far left [dos]",
+                  "WARNING VSWAP.WL1, sprite 417 (page 523): has the column range 36 to 52; the DOS scaler draws the "
+                  "sprite 4 columns too far left [dos]"}));
     // Its upper-case names are all the SDL port minds.
-    const CheckReport report = checkFolder(*folder, bothEngines);
+    const CheckReport report = checkFolder(*folder, sdlEngine);
     EXPECT_EQ(report.errorCount(), 0);
     EXPECT_EQ(report.warningCount(), 8);
     for (const std::string& line : lines(report.findings)) {
@@ -54,11 +80,13 @@ TEST(FolderCheck, RealSharewareLoadsInBothEngines)
     }
 }
 
-TEST(FolderCheck, SampleGameLoadsAndItsMaptempVariantToo)
+TEST(FolderCheck, SampleGameIsWellFormedButTooSmallForTheEngines)
 {
     wolf::test::TempFolder dir;
     writeSampleGame(dir.path());
-    EXPECT_EQ(lines(checkFolder(dir.path(), dosEngine).findings), std::vector<std::string>{chunkCountWarning});
+    EXPECT_EQ(lines(checkFolder(dir.path(), dosEngine).findings), sampleErrors);
+    renameToSpearDemo(dir.path());
+    EXPECT_EQ(lines(checkFolder(dir.path(), dosEngine).findings), std::vector<std::string>{});
 
     // The MAPTEMP variant holds the maps alone: only the missing files show.
     for (const std::string& line : lines(checkFolder(dir / "maptemp", dosEngine).findings)) {
@@ -128,10 +156,14 @@ TEST(CheckCommand, ExitStatusSaysWhetherTheGameLoads)
     writeSampleGame(dir / "game");
     const auto output = dir / "out.txt";
 
-    EXPECT_EQ(runProgram("'" + (dir / "game").string() + "' --engine dos", output), 0);
-    EXPECT_EQ(wolf::test::readText(output), chunkCountWarning + "\nChecked 1 game set (.wl6): 0 errors, 1 warning.\n");
+    EXPECT_EQ(runProgram("'" + (dir / "game").string() + "' --engine dos --json", output), 1);
+    EXPECT_NE(wolf::test::readText(output).find("\"errors\": 3,"), std::string::npos) << wolf::test::readText(output);
 
-    writeFileAtomic(dir / "game" / "MAPHEAD.WL6", Bytes{});
+    renameToSpearDemo(dir / "game");
+    EXPECT_EQ(runProgram("'" + (dir / "game").string() + "' --engine dos", output), 0);
+    EXPECT_EQ(wolf::test::readText(output), "Checked 1 game set (.sdm): 0 errors, 0 warnings.\n");
+
+    writeFileAtomic(dir / "game" / "MAPHEAD.SDM", Bytes{});
     EXPECT_EQ(runProgram("'" + (dir / "game").string() + "' --json", output), 1);
     EXPECT_NE(wolf::test::readText(output).find("\"errors\": 1,"), std::string::npos) << wolf::test::readText(output);
 

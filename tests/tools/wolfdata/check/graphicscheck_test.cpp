@@ -26,7 +26,8 @@ std::vector<Bytes> chunks()
 }
 
 struct GraphicsSet {
-    GraphFixture fixture{chunks()};
+    std::vector<Bytes> contents = chunks();
+    GraphFixture fixture{contents};
     Bytes graph = fixture.graph;
     Bytes header = fixture.header;
 
@@ -48,9 +49,9 @@ struct GraphicsSet {
     void dropTileLengthField()
     {
         graph.erase(graph.begin() + offset(4), graph.begin() + offset(4) + 4);
-        setOffset(5, offset(5) - 4);
-        setOffset(6, offset(6) - 4);
-        setOffset(7, offset(7) - 4);
+        for (int entry = 5; entry < static_cast<int>(header.size() / 3); ++entry) {
+            setOffset(entry, offset(entry) - 4);
+        }
     }
 
     void setLengthField(int chunk, std::uint32_t value)
@@ -63,7 +64,7 @@ struct GraphicsSet {
     std::string check(const std::string& extension = ".sdm") const
     {
         Bytes all;
-        for (const Bytes& chunk : chunks()) {
+        for (const Bytes& chunk : contents) {
             all.insert(all.end(), chunk.begin(), chunk.end());
         }
         const Bytes dictionary = graph::buildDictionary(all);
@@ -83,6 +84,21 @@ TEST(GraphicsCheck, WellFormedGraphicsAreSilent)
     EXPECT_EQ(set.check(), "");
 }
 
+// A header with more entries than the game's count: the SDL port quits, the
+// DOS game reads the offsets it needs and never shows the rest.
+TEST(GraphicsCheck, MoreChunksThanTheGameIsBuiltFor)
+{
+    std::vector<Bytes> contents = chunks();
+    contents.resize(157, Bytes(20, 'b'));
+    GraphicsSet set{contents, GraphFixture{contents}};
+    set.dropTileLengthField();
+    EXPECT_EQ(set.check(".wl1"),
+              "ERROR VGAHEAD.wl1: lists 157 chunks; the .wl1 game (version 1.4, and the SDL port built for it) is "
+              "built for 156: the SDL port quits at start-up [sdl]\n"
+              "WARNING VGAHEAD.wl1: lists 157 chunks; the .wl1 game (version 1.4, and the SDL port built for it) is "
+              "built for 156: the DOS game never shows the chunks past them [dos]\n");
+}
+
 TEST(GraphicsCheck, EachEngineFaultIsReported)
 {
     const struct {
@@ -95,8 +111,24 @@ TEST(GraphicsCheck, EachEngineFaultIsReported)
          "ERROR VGAGRAPH.sdm, chunk 4 (8x8 tiles): starts with a length field (128); the game reads none there and "
          "shows garbled tiles [dos, sdl]\n"},
         {"chunk count of another game", [](GraphicsSet& s) { s.dropTileLengthField(); }, ".wl6",
-         "WARNING VGAHEAD.wl6: lists 7 chunks; the .wl6 game (version 1.4, and the SDL port built for it) expects "
-         "149 [dos, sdl]\n"},
+         "ERROR VGAHEAD.wl6: lists 7 chunks; the .wl6 game (version 1.4, and the SDL port built for it) is built for "
+         "149: the SDL port quits at start-up [sdl]\n"
+         "ERROR VGAHEAD.wl6: lists 7 chunks; the .wl6 game (version 1.4, and the SDL port built for it) is built for "
+         "149: the DOS game takes the missing offsets from memory and loads garbage for chunk 7 on [dos]\n"},
+        {"picture shorter than its size",
+         [](GraphicsSet& s) {
+             s.dropTileLengthField();
+             s.setLengthField(3, 40);
+         },
+         ".sdm",
+         "ERROR VGAGRAPH.sdm, chunk 3: holds 40 bytes by its length field, less than its 8 x 8 picture; the SDL port "
+         "writes past its buffer at start-up and the DOS game draws garbage [dos, sdl]\n"},
+        {"graphics file cut short",
+         [](GraphicsSet& s) {
+             s.dropTileLengthField();
+             s.graph.resize(s.offset(6) - 1);
+         },
+         ".sdm", "ERROR VGAHEAD.sdm: chunk 5 ends at "},
         {"decoded size disagrees",
          [](GraphicsSet& s) {
              s.dropTileLengthField();

@@ -38,9 +38,24 @@ Bytes literalPlane(const std::vector<std::uint16_t>& words)
     return plane.take();
 }
 
+// A plane as version 1.0 stores MAPTEMP: the RLEW byte count, then RLEW
+// literals.
+Bytes rlewPlane(const std::vector<std::uint16_t>& words)
+{
+    ByteWriter plane;
+    plane.u16(static_cast<std::uint16_t>(2 * words.size()));
+    for (const std::uint16_t word : words) {
+        plane.u16(word);
+    }
+    return plane.take();
+}
+
 struct MapFixture {
     std::vector<LevelSpec> levels{LevelSpec{}};
     std::vector<int> slotOfLevel{0};
+    GameFileKind mapKind = GameFileKind::Gamemaps;
+    Bytes (*planeForm)(const std::vector<std::uint16_t>&) = literalPlane;
+    std::size_t mapheadSlots = 100;
 
     GameSet set() const
     {
@@ -50,9 +65,8 @@ struct MapFixture {
         for (std::size_t i = 0; i < levels.size(); ++i) {
             const LevelSpec& level = levels[i];
             const std::vector<std::uint16_t> third(planeSize, 0);
-            const std::array<Bytes, 3> planes{level.storedWalls.value_or(literalPlane(level.walls)),
-                                              literalPlane(level.objects),
-                                              level.thirdPlane ? literalPlane(third) : Bytes{}};
+            const std::array<Bytes, 3> planes{level.storedWalls.value_or(planeForm(level.walls)),
+                                              planeForm(level.objects), level.thirdPlane ? planeForm(third) : Bytes{}};
             std::array<std::uint32_t, 3> offsets{};
             for (std::size_t p = 0; p < 3; ++p) {
                 offsets[p] = static_cast<std::uint32_t>(map.size());
@@ -71,10 +85,10 @@ struct MapFixture {
         }
         ByteWriter head;
         head.u16(0xABCD);
-        for (const std::int32_t slot : slots) {
-            head.u32(static_cast<std::uint32_t>(slot));
+        for (std::size_t slot = 0; slot < mapheadSlots; ++slot) {
+            head.u32(static_cast<std::uint32_t>(slots[slot]));
         }
-        return makeSet(".wl6", {{GameFileKind::Maphead, head.take()}, {GameFileKind::Gamemaps, map.take()}});
+        return makeSet(".wl6", {{GameFileKind::Maphead, head.take()}, {mapKind, map.take()}});
     }
 
     std::string check() const
@@ -99,7 +113,7 @@ TEST(MapCheck, WellFormedLevelsAreSilent)
     fixture.slotOfLevel = {0, 1, 2};
     place(fixture.levels[1].objects, 149, 108);
     place(fixture.levels[1].walls, 64, 90);
-    place(fixture.levels[2].objects, 399, 23);
+    place(fixture.levels[2].objects, 398, 23);
     EXPECT_EQ(fixture.check(), "");
 }
 
@@ -132,8 +146,31 @@ TEST(MapCheck, EachEngineFaultIsReported)
         {"150 actors", [](MapFixture& f) { place(f.levels[0].objects, 150, 252); },
          "ERROR GAMEMAPS.wl6, level 1: has 150 actors at the hardest difficulty; with the player that is 151 of the "
          "150 the engine holds [dos, sdl]\n"},
+        {"399 statics", [](MapFixture& f) { place(f.levels[0].objects, 399, 72); },
+         "ERROR GAMEMAPS.wl6, level 1: has 399 static objects; the SDL port quits when the level starts, at the "
+         "399th [sdl]\n"},
         {"400 statics", [](MapFixture& f) { place(f.levels[0].objects, 400, 72); },
-         "ERROR GAMEMAPS.wl6, level 1: has 400 static objects; the engine quits at the 400th [dos, sdl]\n"},
+         "ERROR GAMEMAPS.wl6, level 1: has 400 static objects; the DOS game quits when the level starts, at the "
+         "400th, and the SDL port at the 399th [dos, sdl]\n"},
+        {"MAPHEAD of ten slots (42 bytes)", [](MapFixture& f) { f.mapheadSlots = 10; },
+         "WARNING MAPHEAD.wl6: holds 10 level slots; the games read 60 and take the rest from memory: levels 1 to 10 "
+         "are safe, a later level loads garbage when play reaches it [dos, sdl]\n"},
+        {"MAPHEAD of the tag alone", [](MapFixture& f) { f.mapheadSlots = 0; },
+         "WARNING MAPHEAD.wl6: holds 0 level slots; the games read 60 and take the rest from memory: every level "
+         "loads garbage when play reaches it [dos, sdl]\n"},
+        {"Carmack MAPTEMP", [](MapFixture& f) { f.mapKind = GameFileKind::Maptemp; },
+         "ERROR MAPTEMP.wl6, level 1, plane 0: is stored with Carmack compression; version 1.0 expands MAPTEMP with "
+         "RLEW alone and loads garbage when the level starts [dos]\n"
+         "ERROR MAPTEMP.wl6, level 1, plane 1: is stored with Carmack compression; version 1.0 expands MAPTEMP with "
+         "RLEW alone and loads garbage when the level starts [dos]\n"
+         "ERROR MAPTEMP.wl6, level 1, plane 2: is stored with Carmack compression; version 1.0 expands MAPTEMP with "
+         "RLEW alone and loads garbage when the level starts [dos]\n"},
+        {"RLEW MAPTEMP",
+         [](MapFixture& f) {
+             f.mapKind = GameFileKind::Maptemp;
+             f.planeForm = rlewPlane;
+         },
+         ""},
         {"65 doors", [](MapFixture& f) { place(f.levels[0].walls, 65, 101); },
          "ERROR GAMEMAPS.wl6, level 1: has 65 doors; the engine holds 64 [dos, sdl]\n"},
         {"no player start", [](MapFixture& f) { f.levels[0].objects.assign(planeSize, 0); },

@@ -37,16 +37,16 @@ struct PageFixture {
     PageFixture()
     {
         contents.walls = {Bytes(4096, 1), Bytes(4096, 2)};
-        contents.sprites.assign(21, sprite(31, 31));
+        contents.sprites.assign(21, sprite(30, 31));
         contents.sounds = {Bytes(5000, 128), Bytes(100, 128)};
     }
 
-    std::string check() const
+    std::string check(const std::string& extension = ".sdm") const
     {
         Bytes file = page::buildPageFile(contents);
         patch(file);
         Findings findings;
-        checkPageFile(makeSet(".wl6", {{GameFileKind::Vswap, file}}), findings);
+        checkPageFile(makeSet(extension, {{GameFileKind::Vswap, file}}), findings);
         return joinedLines(findings.all());
     }
 };
@@ -78,8 +78,9 @@ void setSoundEntry(Bytes& file, int sound, std::uint16_t firstPage, std::uint16_
 TEST(PageCheck, WellFormedPageFileIsSilent)
 {
     PageFixture fixture;
-    // The weapons may lie right of column 31: the game draws them from left to right.
-    fixture.contents.sprites[20] = sprite(40, 50);
+    // A sprite starting at column 32 is drawn exactly, a weapon (the last 20) too.
+    fixture.contents.sprites[0] = sprite(32, 40);
+    fixture.contents.sprites[20] = sprite(32, 50);
     EXPECT_EQ(fixture.check(), "");
 }
 
@@ -91,10 +92,10 @@ TEST(PageCheck, EachEngineFaultIsReported)
         const char* expected;
     } cases[] = {
         {"page over 4096 bytes", [](PageFixture& f) { f.contents.walls[0] = Bytes(5000, 1); },
-         "ERROR VSWAP.wl6, page 0: is 5000 bytes long; the DOS engine's pages hold 4096 [dos]\n"},
+         "ERROR VSWAP.sdm, page 0: is 5000 bytes long; the DOS engine's pages hold 4096 [dos]\n"},
         {"pages overlap",
          [](PageFixture& f) { f.patch = [](Bytes& file) { setOffset(file, 1, offsetOf(file, 0) + 100); }; },
-         "ERROR VSWAP.wl6, page 1: overlaps page 0 [dos, sdl]\n"},
+         "ERROR VSWAP.sdm, page 1: overlaps page 0 [dos, sdl]\n"},
         {"pages out of order",
          [](PageFixture& f) {
              f.patch = [](Bytes& file) {
@@ -103,25 +104,35 @@ TEST(PageCheck, EachEngineFaultIsReported)
                  setOffset(file, 1, first);
              };
          },
-         "ERROR VSWAP.wl6, page 1: lies before page 0; pages must be in order [dos, sdl]\n"},
+         "ERROR VSWAP.sdm, page 1: lies before page 0; the SDL port sizes pages by the next page's offset and "
+         "overruns its page buffer at start-up [sdl]\n"},
         {"sprite misses column 31", [](PageFixture& f) { f.contents.sprites[0] = sprite(10, 20); },
-         "ERROR VSWAP.wl6, sprite 0 (page 2): has the column range 10 to 20, which misses column 31; the DOS scaler "
-         "then reads column offsets outside the sprite [dos]\n"},
+         "ERROR VSWAP.sdm, sprite 0 (page 2): has the column range 10 to 20, which misses column 31; the DOS scaler "
+         "reads column offsets from outside the sprite's table and draws garbage [dos]\n"},
+        {"weapon misses column 31", [](PageFixture& f) { f.contents.sprites[20] = sprite(10, 20); },
+         "ERROR VSWAP.sdm, sprite 20 (page 22): has the column range 10 to 20, which misses column 31; the DOS "
+         "scaler reads column offsets from outside the sprite's table and draws garbage [dos]\n"},
+        {"sprite starting at column 31", [](PageFixture& f) { f.contents.sprites[0] = sprite(31, 40); },
+         "WARNING VSWAP.sdm, sprite 0 (page 2): has the column range 31 to 40; the DOS scaler draws column 31 twice "
+         "and the right half one column too far right [dos]\n"},
+        {"sprite starting right of column 32", [](PageFixture& f) { f.contents.sprites[20] = sprite(40, 44); },
+         "WARNING VSWAP.sdm, sprite 20 (page 22): has the column range 40 to 44; the DOS scaler draws the sprite 8 "
+         "columns too far left [dos]\n"},
         {"sprite post outside the page",
          [](PageFixture& f) {
-             Bytes bad = sprite(31, 31);
+             Bytes bad = sprite(30, 31);
              bad[4] = 200;
              f.contents.sprites[0] = bad;
          },
-         "ERROR VSWAP.wl6, sprite 0 (page 2): has posts that point outside the page"},
+         "ERROR VSWAP.sdm, sprite 0 (page 2): has posts that point outside the page"},
         {"sound over 61440 bytes", [](PageFixture& f) { f.contents.sounds[1] = Bytes(61441, 128); },
-         "ERROR VSWAP.wl6, sound 1: is 61441 bytes long; the DOS engine plays at most 61440 [dos]\n"},
+         "ERROR VSWAP.sdm, sound 1: is 61441 bytes long; the DOS engine plays at most 61440 [dos]\n"},
         {"sound list disagrees with the pages",
          [](PageFixture& f) { f.patch = [](Bytes& file) { setSoundEntry(file, 0, 0, 4000); }; },
-         "ERROR VSWAP.wl6, sound 0: is 4000 bytes long in the sound list, but its pages hold 4096 [dos, sdl]\n"},
+         "ERROR VSWAP.sdm, sound 0: is 4000 bytes long in the sound list, but its pages hold 4096 [dos, sdl]\n"},
         {"sound past the last page",
          [](PageFixture& f) { f.patch = [](Bytes& file) { setSoundEntry(file, 1, 5, 100); }; },
-         "ERROR VSWAP.wl6, sound 1: starts at sound page 5 and needs 1 pages, past the last sound page [dos, sdl]\n"},
+         "ERROR VSWAP.sdm, sound 1: starts at sound page 5 and needs 1 pages, past the last sound page [dos, sdl]\n"},
     };
     for (const auto& c : cases) {
         PageFixture fixture;
@@ -131,11 +142,22 @@ TEST(PageCheck, EachEngineFaultIsReported)
     }
 }
 
+// The games draw their sprites by fixed numbers: a .wl1 page file needs 436.
+TEST(PageCheck, TooFewSpritesForTheGameAreAnError)
+{
+    PageFixture fixture;
+    EXPECT_EQ(fixture.check(".wl1"), "ERROR VSWAP.wl1: holds 21 sprites; the .wl1 game (version 1.4, and the SDL port "
+                                     "built for it) draws its sprites by fixed numbers up to 435 and cannot start "
+                                     "without them [dos, sdl]\n");
+    fixture.contents.sprites.resize(436, sprite(30, 31));
+    EXPECT_EQ(fixture.check(".wl1"), "");
+}
+
 TEST(PageCheck, ChunksPastTheEndAreAFindingOfTheFile)
 {
     PageFixture fixture;
     fixture.patch = [](Bytes& file) { file.resize(file.size() / 2); };
-    EXPECT_NE(fixture.check().find("ERROR VSWAP.wl6: chunk "), std::string::npos) << fixture.check();
+    EXPECT_NE(fixture.check().find("ERROR VSWAP.sdm: chunk "), std::string::npos) << fixture.check();
 }
 
 } // namespace
