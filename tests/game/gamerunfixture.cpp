@@ -119,6 +119,7 @@ void GameRunTest::install(const fs::path& folder, const std::vector<std::string>
 
 std::unique_ptr<DosboxGame> GameRunTest::startGame(int level, const std::string& label)
 {
+    expectCheckedClean();
     return std::make_unique<DosboxGame>(GameLaunch{game_, "WOLF3D.EXE", levelArguments(level)}, newRunFolder(label));
 }
 
@@ -147,14 +148,23 @@ std::optional<RgbImage> GameRunTest::run(const fs::path& folder, int level, cons
     return shown;
 }
 
+void GameRunTest::expectCheckedClean() const
+{
+    // The checker and the game must agree: every folder the game plays here
+    // is one the checker passes for the DOS engine.
+    wolfdata({"check", game_.string(), "--engine", "dos"});
+}
+
 std::optional<RgbImage> GameRunTest::playLevel(int level, const std::string& label)
 {
+    expectCheckedClean();
     return run(game_, level, label, nullptr);
 }
 
 std::optional<RgbImage> GameRunTest::playUntil(int level, const std::string& label,
                                                const std::function<bool(const RgbImage&)>& wanted)
 {
+    expectCheckedClean();
     return run(game_, level, label, &wanted);
 }
 

@@ -50,6 +50,8 @@ protected:
     void keepScreen(const RgbImage& screen, const std::string& label) const;
 
 private:
+    // `wolfdata check` finds nothing in the scratch copy that stops the DOS game.
+    void expectCheckedClean() const;
     void copyShareware(const std::filesystem::path& folder) const;
     std::filesystem::path newRunFolder(const std::string& label);
     std::optional<RgbImage> run(const std::filesystem::path& folder, int level, const std::string& label,
