@@ -156,24 +156,24 @@ void TForm1::loadResources(const std::filesystem::path& mapPath)
     // that suit the map file; later openings ask.
     if (!askAgain_ && definitionsFile_.empty()) {
         definitionsFile_ =
-            workFolder_ / definitionsFolderName / suggestDefinitions(map.levelCount(), map.isMaptemp()).fileName;
+            dataFolder_ / definitionsFolderName / suggestDefinitions(map.levelCount(), map.isMaptemp()).fileName;
     }
     if (!askAgain_ && classesFile_.empty()) {
-        classesFile_ = workFolder_ / definitionsFolderName / defaultClassesFile;
+        classesFile_ = dataFolder_ / definitionsFolderName / defaultClassesFile;
     }
-    definitionsFile_ =
-        chooseDefinitionsFile({workFolder_, map.levelCount(), map.isMaptemp(), definitionsFile_, askAgain_}, dialog);
-    classesFile_ = chooseClassesFile(workFolder_, classesFile_, askAgain_, dialog);
+    definitionsFile_ = chooseDefinitionsFile(
+        {workFolder_, dataFolder_, map.levelCount(), map.isMaptemp(), definitionsFile_, askAgain_}, dialog);
+    classesFile_ = chooseClassesFile(dataFolder_, classesFile_, askAgain_, dialog);
     const bool spear = document_->gameType().spear;
     if (paletteFile_.empty() || !fileExists(paletteFile_)) {
-        paletteFile_ = workFolder_ / paletteFileFor(spear);
+        paletteFile_ = dataFolder_ / paletteFileFor(spear);
     }
     // The page file of the map file's game, else the remembered one.
     const std::filesystem::path gameVswap = mapPath.parent_path() / ("VSWAP" + map.extension());
     if (fileExists(gameVswap)) {
         vswapFile_ = gameVswap;
     }
-    MapResourceFiles files{definitionsFile_, classesFile_, paletteFile_, workFolder_ / "fig.bmp", vswapFile_};
+    MapResourceFiles files{definitionsFile_, classesFile_, paletteFile_, dataFolder_ / "fig.bmp", vswapFile_};
     resources_ = std::make_unique<MapResources>(
         files, [this](const std::string& text) { return services_.dialogs.confirm(text); },
         [this](int percent) { ProgressBar1->setValue(percent); });
@@ -288,7 +288,9 @@ void TForm1::SpeedButton4Click()
 
 void TForm1::Image5Click()
 {
-    guarded([&] { services_.desktop.startHelp(helpCommand(workFolder_, "help/brakmir.html"), workFolder_); });
+    guarded([&] {
+        services_.desktop.startHelp(helpCommand({workFolder_, dataFolder_}, "help/brakmir.html"), workFolder_);
+    });
 }
 
 void TForm1::Opengamedirectory1Click()

@@ -60,7 +60,10 @@ protected:
         settings.save(work / "wt.ini");
     }
 
-    std::unique_ptr<TForm1> start() { return std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock}); }
+    std::unique_ptr<TForm1> start()
+    {
+        return std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{dialogs, desktop, clock});
+    }
 
     // Starts with the game remembered and opens it without a dialog.
     void startAndOpen()
@@ -460,7 +463,7 @@ TEST_F(GraphWindow, FromAppTakesThePictureTheOtherInstanceSelected)
     wolf::test::TempFolder otherGame;
     cli::writeSampleGraphics({otherGame.path(), true});
     wolf::test::ScriptedDialogs otherDialogs;
-    TForm1 second(work.path(), Services{otherDialogs, desktop, clock});
+    TForm1 second(ProgramFolders{work.path(), work.path()}, Services{otherDialogs, desktop, clock});
     second.setRememberedFile(otherGame / "VGAGRAPH.SOD");
     second.openClick();
     EXPECT_EQ(second.document().graphCopy(), work / "vggrf1");

@@ -33,7 +33,8 @@ TEST_F(MapWindow, StartingRemovesTheWorkFilesOfEndedInstancesOnly)
     work.writeText("map1", "in use");
     auto running = InstanceLock::tryTake(work / "map1.lock");
     ASSERT_TRUE(running);
-    form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random});
+    form =
+        std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{dialogs, desktop, clock, random});
     EXPECT_FALSE(fileExists(work / "map0"));
     EXPECT_FALSE(fileExists(work / "map2"));
     EXPECT_TRUE(fileExists(work / "map1"));
