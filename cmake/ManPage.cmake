@@ -33,6 +33,7 @@ ${overview_roff}
 wolfdata works on the game's map, page, graphics and audio files through the
 same code as the editors BRAKMIR, SELUNTA, GRIMBOL and PAVOLTI. A command that
 changes a file writes it whole or not at all.
+.SH COMMANDS
 ")
 string(REGEX MATCHALL "\n  wolfdata ([a-z-]+)" lines "${overview}")
 foreach(line IN LISTS lines)

@@ -69,7 +69,11 @@ for file in wt.ini maplog.txt; do
 done
 echo "Installed programs ran from $prefix and kept their work files in \$HOME/.local/share/wolf-editors."
 
-# The Debian package.
+# The Debian package, installed for real: as root only.
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Not root: the Debian package is left untried."
+  exit 0
+fi
 (cd "$build" && cpack -G DEB -B "$tmp/package" >/dev/null)
 dpkg -i "$tmp"/package/wolf-editors_*.deb >/dev/null
 package_installed=1
