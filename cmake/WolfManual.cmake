@@ -25,7 +25,10 @@ if(WOLF_BUILD_UI)
     DEPENDS wolfdata
     COMMENT "Writing the sample game for the manual's pictures")
   # Each editor opens its file of the sample game with a work folder of its
-  # own, so that the build leaves the program folder's work files alone.
+  # own, so that the build leaves the program folder's work files alone. The
+  # settings name the palette, which GRIMBOL asks for otherwise.
+  set(wolf_manual_settings ${wolf_manual_dir}/wt.ini)
+  file(WRITE ${wolf_manual_settings} "${wolf_sample}/VGAGRAPH.WL6\r\n\r\n\r\n${WOLF_BIN_DIR}/palettes/wolfenstein.pal\r\n\r\n\r\n")
   foreach(editor_and_file brakmir:GAMEMAPS.WL6 selunta:VSWAP.WL6 grimbol:VGAGRAPH.WL6 pavolti:AUDIOT.WL6)
     string(REPLACE ":" ";" editor_and_file ${editor_and_file})
     list(GET editor_and_file 0 editor)
@@ -34,6 +37,8 @@ if(WOLF_BUILD_UI)
     set(work ${wolf_manual_dir}/work-${editor})
     add_custom_command(OUTPUT ${picture}
       COMMAND ${CMAKE_COMMAND} -E rm -rf ${work}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${work}
+      COMMAND ${CMAKE_COMMAND} -E copy ${wolf_manual_settings} ${work}/wt.ini
       COMMAND ${wolf_run} timeout 120 $<TARGET_FILE:${editor}> ${wolf_sample}/${game_file} --work-folder ${work}
               --screenshot ${picture}
       DEPENDS ${editor} wolf_data ${wolf_sample}/GAMEMAPS.WL6

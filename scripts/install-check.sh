@@ -34,6 +34,10 @@ mkdir -p "$HOME"
 game=$tmp/game
 cp -r "$game_data" "$game"
 chmod -R u+w "$game"
+# The palette remembered, as after a first opening (GRIMBOL asks for it otherwise).
+work=$HOME/.local/share/wolf-editors
+mkdir -p "$work"
+printf '%s\r\n\r\n\r\n%s\r\n\r\n\r\n' "$game/VGAGRAPH.WL1" "$prefix/share/wolf-editors/palettes/wolfenstein.pal" >"$work/wt.ini"
 
 # open BIN: each editor opens its file of the game and saves a picture of its window.
 open_all() {
@@ -63,10 +67,10 @@ if ! diff "$tmp/before" "$tmp/after"; then
   echo "The installed programs wrote under the prefix $prefix (lines above)"
   exit 1
 fi
-work=$HOME/.local/share/wolf-editors
-for file in wt.ini maplog.txt; do
+for file in maplog.txt vswplog.txt vgalog.txt audilog.txt; do
   [ -f "$work/$file" ] || { echo "No $file in the per-user work folder $work"; exit 1; }
 done
+head -1 "$work/wt.ini" | grep -q "$game/AUDIOT.WL1" || { echo "wt.ini in $work names another game"; exit 1; }
 echo "Installed programs ran from $prefix and kept their work files in \$HOME/.local/share/wolf-editors."
 
 # The Debian package, installed for real: as root only.
