@@ -32,15 +32,16 @@ std::vector<std::string> splitCommandLine(const std::string& line)
     return words;
 }
 
-HelpCommand helpCommand(const std::filesystem::path& workFolder, const std::string& helpFile)
+HelpCommand helpCommand(const ProgramFolders& folders, const std::string& helpFile)
 {
-    const std::filesystem::path launcher = workFolder / "hexe.txt";
+    const std::filesystem::path ownLauncher = folders.work / "hexe.txt";
+    const std::filesystem::path launcher = fileExists(ownLauncher) ? ownLauncher : folders.data / "hexe.txt";
     std::vector<std::string> words = splitCommandLine(firstLine(launcher));
     if (words.empty()) {
         throw FileError(launcher, "the first line names no help viewer");
     }
     HelpCommand command{words.front(), {words.begin() + 1, words.end()}};
-    command.arguments.push_back((workFolder / helpFile).string());
+    command.arguments.push_back((folders.data / helpFile).string());
     return command;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programfolders.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,8 +17,11 @@ struct HelpCommand {
     std::vector<std::string> arguments;
 };
 
-// Throws FileError when `hexe.txt` is missing or its first line is empty.
-HelpCommand helpCommand(const std::filesystem::path& workFolder, const std::string& helpFile);
+// The launcher is the work folder's `hexe.txt` when there is one (a user's
+// own choice of viewer), else the supplied one; the help file lies in the
+// data folder. Throws FileError when `hexe.txt` is missing or its first line
+// is empty.
+HelpCommand helpCommand(const ProgramFolders& folders, const std::string& helpFile);
 
 // Splits a command line at blanks; double quotes group words.
 std::vector<std::string> splitCommandLine(const std::string& line);

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ clang clang-format qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
           libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl-dev
-          pkg-config libadplug-dev
+          pkg-config libadplug-dev ccache appstream dpkg-dev
           dosbox xdotool imagemagick)
 
 missing=()

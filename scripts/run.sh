@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
-# Builds the editors (Release) into build/bin, writes the bundled sample game
-# and starts the main program on it. Without a display the program runs
-# offscreen, saves a screenshot of its main window and prints where.
+# Builds the programs (Release, without tests, benchmarks or fuzz targets) into
+# build/bin, writes the bundled sample game and starts the main program on it.
+# Without a display the program runs offscreen, saves a screenshot of its main
+# window and prints where.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A compiler cache makes a second build of the same sources nearly free.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWOLF_BUILD_TESTS=OFF -DWOLF_BUILD_BENCH=OFF \
+  -DWOLF_FUZZ=OFF "${launcher[@]}" >/dev/null
 cmake --build build
 
 program=build/bin/brakmir

@@ -12,8 +12,10 @@ if ! clang-format --dry-run --Werror $sources; then
   exit 1
 fi
 
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1" \
-  -DWOLF_SANITIZE=ON -DWOLF_WERROR=ON >/dev/null
+  -DWOLF_SANITIZE=ON -DWOLF_WERROR=ON "${launcher[@]}" >/dev/null
 cmake --build build-test
 
 export QT_QPA_PLATFORM=offscreen
@@ -26,7 +28,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # scripts/fuzz.sh and CI never fails on a random find.
 if command -v clang++ >/dev/null; then
   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DWOLF_FUZZ=ON -DWOLF_BUILD_UI=OFF -DWOLF_BUILD_TESTS=OFF \
-    -DWOLF_BUILD_BENCH=OFF >/dev/null
+    -DWOLF_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
   cmake --build build-fuzz
   for fuzzer in build-fuzz/bin/fuzz_*; do
     if ! output=$("$fuzzer" -seed=1 -runs=2000 -print_final_stats=0 2>&1); then

@@ -12,11 +12,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const wolf::ProgramOptions options = wolf::parseProgramOptions(QApplication::arguments());
+    const std::optional<wolf::ProgramFolders> folders = wolf::editorFolders(options);
+    if (!folders) {
+        return 1;
+    }
     wolf::QtDialogs dialogs;
     wolf::QtDesktop desktop;
     const wolf::SystemClock clock;
     const std::unique_ptr<wolf::PcmPlayer> player = wolf::makeDevicePlayer();
-    wolf::audio::TForm1 form(wolf::programWorkFolder(), {dialogs, desktop, clock, *player});
+    wolf::audio::TForm1 form(*folders, {dialogs, desktop, clock, *player});
     dialogs.setParent(&form);
     if (options.openFile) {
         form.setRememberedFile(*options.openFile);

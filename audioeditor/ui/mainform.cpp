@@ -46,9 +46,10 @@ ElidingLabel* playLabel(QWidget* parent, const char* name)
 
 } // namespace
 
-TForm1::TForm1(std::filesystem::path workFolder, Services services, QWidget* parent)
+TForm1::TForm1(ProgramFolders folders, Services services, QWidget* parent)
     : QWidget(parent)
-    , workFolder_(std::move(workFolder))
+    , workFolder_(std::move(folders.work))
+    , dataFolder_(std::move(folders.data))
     , services_(services)
     , document_(workFolder_, services.clock)
 {

@@ -3,6 +3,7 @@
 #include "audioeditor/audiodocument.h"
 #include "audioeditor/render/chunkplay.h"
 
+#include "common/programfolders.h"
 #include "common/settings.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/windowparts.h"
@@ -45,7 +46,7 @@ struct Services {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(std::filesystem::path workFolder, Services services, QWidget* parent = nullptr);
+    TForm1(ProgramFolders folders, Services services, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Proposes `file` for the first "Open file", as the remembered last file is.
@@ -103,6 +104,7 @@ private:
     void stopPlaying();
 
     std::filesystem::path workFolder_;
+    std::filesystem::path dataFolder_;
     Services services_;
     AudioDocument document_;
     SharedSettings settingsAtStart_;

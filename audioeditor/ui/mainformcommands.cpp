@@ -210,7 +210,9 @@ void TForm1::SpeedButton2Click()
 
 void TForm1::helpClick()
 {
-    guarded([&] { services_.desktop.startHelp(helpCommand(workFolder_, "help/pavolti.html"), workFolder_); });
+    guarded([&] {
+        services_.desktop.startHelp(helpCommand({workFolder_, dataFolder_}, "help/pavolti.html"), workFolder_);
+    });
 }
 
 void TForm1::logClick()

@@ -2,8 +2,11 @@
 
 #include "qpaths.h"
 
+#include "common/error.h"
+
 #include <QApplication>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 
@@ -17,6 +20,8 @@ ProgramOptions parseProgramOptions(const QStringList& arguments)
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--screenshot" && i + 1 < arguments.size()) {
             options.screenshot = toPath(arguments[++i]);
+        } else if (arguments[i] == "--work-folder" && i + 1 < arguments.size()) {
+            options.workFolder = std::filesystem::absolute(toPath(arguments[++i]));
         } else {
             // Settings and logs name the file for other editors: keep it absolute.
             options.openFile = std::filesystem::absolute(toPath(arguments[i]));
@@ -25,9 +30,18 @@ ProgramOptions parseProgramOptions(const QStringList& arguments)
     return options;
 }
 
-std::filesystem::path programWorkFolder()
+std::optional<ProgramFolders> editorFolders(const ProgramOptions& options)
 {
-    return toPath(QCoreApplication::applicationDirPath());
+    // One name for all four editors, so that they share one per-user folder
+    // as they share the program folder.
+    QCoreApplication::setApplicationName(suiteFolderName);
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    try {
+        return programFolders(toPath(QCoreApplication::applicationDirPath()), toPath(userFolder), options.workFolder);
+    } catch (const FileError& error) {
+        std::cerr << "Cannot make the work folder " << error.path().string() << ": " << error.reason() << std::endl;
+        return std::nullopt;
+    }
 }
 
 int runMainWindow(QWidget& window, const ProgramOptions& options)

@@ -55,9 +55,10 @@ FileDialogOptions fileDialog(const char* title, const char* filter, const char* 
 
 } // namespace
 
-TForm1::TForm1(std::filesystem::path workFolder, Services services, QWidget* parent)
+TForm1::TForm1(ProgramFolders folders, Services services, QWidget* parent)
     : QWidget(parent)
-    , workFolder_(std::move(workFolder))
+    , workFolder_(std::move(folders.work))
+    , dataFolder_(std::move(folders.data))
     , services_(services)
     , document_(workFolder_, services.clock)
 {
@@ -287,8 +288,8 @@ void TForm1::createDialogs()
     od3 = fileDialog("Import any file", "All files {*.*)|*.*");
     od8 = fileDialog("", "Font (*.wsf)|*.wsf|All files (*.*)|*.*");
     od9 = fileDialog("", "Demo (*.dmo)|*.dmo|All files (*.*) |*.*");
-    od2.initialFolder = workFolder_ / "palettes";
-    sd2.initialFolder = workFolder_ / "palettes";
+    od2.initialFolder = dataFolder_ / "palettes";
+    sd2.initialFolder = dataFolder_ / "palettes";
 }
 
 void TForm1::FormCreate()
@@ -302,7 +303,7 @@ void TForm1::FormCreate()
         GraphicsDocument::removeStartupLeftovers(workFolder_);
         document_.log().ensureExists();
     });
-    guarded([this] { loadPaletteFile(workFolder_ / "palettes" / "wolfenstein.pal"); });
+    guarded([this] { loadPaletteFile(dataFolder_ / "palettes" / "wolfenstein.pal"); });
 
     settingsAtStart_ = SharedSettings::load(workFolder_ / SharedSettings::fileName);
     rememberedPalette_ = settingsAtStart_.line(4);

@@ -6,6 +6,7 @@
 
 #include "common/image.h"
 #include "common/palette.h"
+#include "common/programfolders.h"
 #include "common/settings.h"
 #include "common/ui/dialogs.h"
 #include "common/ui/windowparts.h"
@@ -46,7 +47,7 @@ using Services = WindowServices;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(std::filesystem::path workFolder, Services services, QWidget* parent = nullptr);
+    TForm1(ProgramFolders folders, Services services, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Proposes `file` for the first "Open file", as the remembered last file is.
@@ -132,6 +133,7 @@ private:
     void clearChunkViews();
 
     std::filesystem::path workFolder_;
+    std::filesystem::path dataFolder_;
     Services services_;
     GraphicsDocument document_;
     SharedSettings settingsAtStart_;

@@ -247,7 +247,7 @@ void TForm1::choosePaletteAfterOpen(bool firstOpen, bool spearBefore)
 {
     std::filesystem::path chosen = settingsAtStart_.line(4);
     if (chosen.empty() || !fileExists(chosen) || !firstOpen) {
-        chosen = workFolder_ / "palettes" / (spearBefore ? "spear.pal" : "wolfenstein.pal");
+        chosen = dataFolder_ / "palettes" / (spearBefore ? "spear.pal" : "wolfenstein.pal");
         od2.initialFolder = chosen.parent_path();
         od2.fileName = chosen.filename();
         if (const auto answer = services_.dialogs.openFile(od2)) {

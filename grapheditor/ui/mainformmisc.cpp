@@ -50,7 +50,7 @@ public:
 // "Open Palette"
 void TForm1::paletClick()
 {
-    od2.initialFolder = rememberedPalette_.empty() ? workFolder_ / "palettes" : rememberedPalette_.parent_path();
+    od2.initialFolder = rememberedPalette_.empty() ? dataFolder_ / "palettes" : rememberedPalette_.parent_path();
     od2.fileName = rememberedPalette_.filename();
     if (const auto chosen = services_.dialogs.openFile(od2)) {
         guarded([&] {
@@ -67,7 +67,7 @@ void TForm1::SpeedButton1Click()
 {
     const bool spear = document_.isOpen() && document_.catalog().spear();
     guarded([&] {
-        loadPaletteFile(workFolder_ / "palettes" / (spear ? "spear.pal" : "wolfenstein.pal"));
+        loadPaletteFile(dataFolder_ / "palettes" / (spear ? "spear.pal" : "wolfenstein.pal"));
         redrawLastPicture();
     });
     refreshControls();
@@ -95,7 +95,9 @@ void TForm1::inspalClick()
 // "  HELP"
 void TForm1::helpClick()
 {
-    guarded([&] { services_.desktop.startHelp(helpCommand(workFolder_, "help/grimbol.html"), workFolder_); });
+    guarded([&] {
+        services_.desktop.startHelp(helpCommand({workFolder_, dataFolder_}, "help/grimbol.html"), workFolder_);
+    });
 }
 
 // "LOG"
@@ -258,7 +260,7 @@ std::optional<Bytes> TForm1::newItemData(int choice)
 {
     switch (addChoices[choice]) {
     case ChunkType::Picture: {
-        const auto import = importPicture(loadPicture(workFolder_ / "newpic.bmp"), palette_, document_.codes(),
+        const auto import = importPicture(loadPicture(dataFolder_ / "newpic.bmp"), palette_, document_.codes(),
                                           std::nullopt, services_.dialogs);
         if (!import) {
             return std::nullopt;
@@ -266,7 +268,7 @@ std::optional<Bytes> TForm1::newItemData(int choice)
         return writePictureImport(*import, services_.dialogs);
     }
     case ChunkType::Endscreen:
-        return readFile(workFolder_ / "newens.rsd");
+        return readFile(dataFolder_ / "newens.rsd");
     case ChunkType::Text:
         return Bytes{};
     case ChunkType::Palette: {

@@ -28,7 +28,7 @@ DefinitionsSuggestion suggestDefinitions(int levelCount, bool mapTemp)
 std::filesystem::path chooseDefinitionsFile(const DefinitionsChoiceRequest& request, const OpenFileDialog& openDialog)
 {
     const DefinitionsSuggestion suggestion = suggestDefinitions(request.levelCount, request.mapTemp);
-    const OpenFileRequest dialog{suggestion.dialogTitle, definitionsFilter, request.workFolder / definitionsFolderName,
+    const OpenFileRequest dialog{suggestion.dialogTitle, definitionsFilter, request.dataFolder / definitionsFolderName,
                                  suggestion.fileName};
     std::filesystem::path chosen = request.remembered;
     if (request.ask || request.remembered.empty()) {
@@ -53,11 +53,11 @@ std::filesystem::path paletteFileFor(bool spear)
     return std::filesystem::path("palettes") / (spear ? "spear.pal" : "wolfenstein.pal");
 }
 
-std::filesystem::path chooseClassesFile(const std::filesystem::path& workFolder,
+std::filesystem::path chooseClassesFile(const std::filesystem::path& dataFolder,
                                         const std::filesystem::path& remembered, bool askAgain,
                                         const OpenFileDialog& openDialog)
 {
-    const std::filesystem::path folder = workFolder / definitionsFolderName;
+    const std::filesystem::path folder = dataFolder / definitionsFolderName;
     const bool present = !remembered.empty() && fileExists(remembered);
     std::filesystem::path chosen = present ? remembered : folder / defaultClassesFile;
     if (!present || askAgain) {

@@ -7,7 +7,7 @@
 
 namespace wolf::maps {
 
-// Supplied files live in this folder of the work folder.
+// Supplied files live in this folder of the data folder.
 constexpr const char* definitionsFolderName = "BRAKMIR";
 
 // The file the level count and the map file's name suggest, and the title of
@@ -26,7 +26,7 @@ DefinitionsSuggestion suggestDefinitions(int levelCount, bool mapTemp);
 struct OpenFileRequest {
     std::string title;
     std::string filter;                  // "description|pattern"
-    std::filesystem::path initialFolder; // work folder / BRAKMIR
+    std::filesystem::path initialFolder; // data folder / BRAKMIR
     std::string fileName;                // the suggested file
 
     bool operator==(const OpenFileRequest&) const = default;
@@ -39,6 +39,7 @@ using OpenFileDialog = std::function<std::optional<std::filesystem::path>(const 
 
 struct DefinitionsChoiceRequest {
     std::filesystem::path workFolder;
+    std::filesystem::path dataFolder;
     int levelCount = 0;
     bool mapTemp = false;
     std::filesystem::path remembered; // wt.ini line 3, may be empty
@@ -52,7 +53,7 @@ struct DefinitionsChoiceRequest {
 std::filesystem::path chooseDefinitionsFile(const DefinitionsChoiceRequest& request, const OpenFileDialog& openDialog);
 
 // The palette that goes with the definitions: "palettes/spear.pal" for Spear
-// of Destiny, else "palettes/wolfenstein.pal" (relative to the work folder).
+// of Destiny, else "palettes/wolfenstein.pal" (relative to the data folder).
 std::filesystem::path paletteFileFor(bool spear);
 
 constexpr const char* defaultClassesFile = "normal.inf";
@@ -62,7 +63,7 @@ constexpr const char* classesFilter = "Infofile(*.inf)|*.inf";
 // user is to be asked again; then the dialog "Open classes file" starting at
 // BRAKMIR/normal.inf. A cancelled dialog keeps the remembered file, or the
 // supplied one when the remembered file is missing.
-std::filesystem::path chooseClassesFile(const std::filesystem::path& workFolder,
+std::filesystem::path chooseClassesFile(const std::filesystem::path& dataFolder,
                                         const std::filesystem::path& remembered, bool askAgain,
                                         const OpenFileDialog& openDialog);
 

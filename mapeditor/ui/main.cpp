@@ -13,11 +13,15 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const wolf::ProgramOptions options = wolf::parseProgramOptions(QApplication::arguments());
+    const std::optional<wolf::ProgramFolders> folders = wolf::editorFolders(options);
+    if (!folders) {
+        return 1;
+    }
     wolf::QtDialogs dialogs;
     wolf::QtDesktop desktop;
     const wolf::SystemClock clock;
     wolf::SeededRandom random(std::random_device{}());
-    wolf::maps::TForm1 form(wolf::programWorkFolder(), {dialogs, desktop, clock, random});
+    wolf::maps::TForm1 form(*folders, {dialogs, desktop, clock, random});
     dialogs.setParent(&form);
     if (options.openFile) {
         form.setRememberedFile(*options.openFile);

@@ -66,9 +66,10 @@ std::filesystem::path claimWorkFile(WorkCopies& copies, Dialogs& dialogs)
 
 } // namespace
 
-TForm1::TForm1(std::filesystem::path workFolder, Services services, QWidget* parent)
+TForm1::TForm1(ProgramFolders folders, Services services, QWidget* parent)
     : QWidget(parent)
-    , workFolder_(std::move(workFolder))
+    , workFolder_(std::move(folders.work))
+    , dataFolder_(std::move(folders.data))
     , services_(services)
     , log_(workFolder_ / "maplog.txt", services.clock)
     , workCopies_(workFolder_, mapWorkFiles())

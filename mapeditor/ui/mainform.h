@@ -6,6 +6,7 @@
 #include "mapeditor/stats/levelstatistics.h"
 #include "mapeditor/view/mapresources.h"
 
+#include "common/programfolders.h"
 #include "common/random.h"
 #include "common/settings.h"
 #include "common/ticker.h"
@@ -71,7 +72,7 @@ struct Services {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(std::filesystem::path workFolder, Services services, QWidget* parent = nullptr);
+    TForm1(ProgramFolders folders, Services services, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Proposes `file` for the first "Open Mapfile", as the remembered map file is.
@@ -253,6 +254,7 @@ private:
     std::filesystem::path gameFolder() const;
 
     std::filesystem::path workFolder_;
+    std::filesystem::path dataFolder_;
     Services services_;
     ToolLog log_;
     WorkCopies workCopies_;

@@ -173,18 +173,18 @@ void TForm1::loadResources(const std::filesystem::path& mapPath)
     const bool rememberedGame = isRememberedGame(mapPath);
     if (!askAgain_ && (definitionsFile_.empty() || !rememberedGame)) {
         definitionsFile_ =
-            workFolder_ / definitionsFolderName / suggestDefinitions(map.levelCount(), map.isMaptemp()).fileName;
+            dataFolder_ / definitionsFolderName / suggestDefinitions(map.levelCount(), map.isMaptemp()).fileName;
     }
     if (!askAgain_ && classesFile_.empty()) {
-        classesFile_ = workFolder_ / definitionsFolderName / defaultClassesFile;
+        classesFile_ = dataFolder_ / definitionsFolderName / defaultClassesFile;
     }
-    definitionsFile_ =
-        chooseDefinitionsFile({workFolder_, map.levelCount(), map.isMaptemp(), definitionsFile_, askAgain_}, dialog);
-    classesFile_ = chooseClassesFile(workFolder_, classesFile_, askAgain_, dialog);
+    definitionsFile_ = chooseDefinitionsFile(
+        {workFolder_, dataFolder_, map.levelCount(), map.isMaptemp(), definitionsFile_, askAgain_}, dialog);
+    classesFile_ = chooseClassesFile(dataFolder_, classesFile_, askAgain_, dialog);
     // The definitions file tells Spear of Destiny from Wolfenstein anew.
     document_->setSpear(Definitions(readDefinitionsFile(definitionsFile_).lines).spear());
     if (paletteFile_.empty() || !fileExists(paletteFile_) || !rememberedGame) {
-        paletteFile_ = workFolder_ / paletteFileFor(document_->gameType().spear);
+        paletteFile_ = dataFolder_ / paletteFileFor(document_->gameType().spear);
     }
     // Only the page file beside the map file belongs to its game, in any
     // letter case; without one the map shows symbols and the panel says so.
@@ -199,7 +199,7 @@ void TForm1::loadResources(const std::filesystem::path& mapPath)
 
 void TForm1::readResources()
 {
-    MapResourceFiles files{definitionsFile_, classesFile_, paletteFile_, workFolder_ / "fig.bmp", vswapFile_};
+    MapResourceFiles files{definitionsFile_, classesFile_, paletteFile_, dataFolder_ / "fig.bmp", vswapFile_};
     resources_ = std::make_unique<MapResources>(
         files, [this](const std::string& text) { return services_.dialogs.confirm(text); },
         [this](int percent) { ProgressBar1->setValue(percent); });
@@ -349,7 +349,9 @@ void TForm1::SpeedButton4Click()
 
 void TForm1::Image5Click()
 {
-    guarded([&] { services_.desktop.startHelp(helpCommand(workFolder_, "help/brakmir.html"), workFolder_); });
+    guarded([&] {
+        services_.desktop.startHelp(helpCommand({workFolder_, dataFolder_}, "help/brakmir.html"), workFolder_);
+    });
 }
 
 void TForm1::Opengamedirectory1Click()

@@ -141,13 +141,13 @@ void TForm1::loadSavedGameResources(const std::filesystem::path& savePath)
 {
     const bool early = document_->savedGame()->early;
     if (definitionsFile_.empty() || !fileExists(definitionsFile_)) {
-        definitionsFile_ = workFolder_ / definitionsFolderName / suggestDefinitions(savedGameLevels, early).fileName;
+        definitionsFile_ = dataFolder_ / definitionsFolderName / suggestDefinitions(savedGameLevels, early).fileName;
     }
     if (classesFile_.empty() || !fileExists(classesFile_)) {
-        classesFile_ = workFolder_ / definitionsFolderName / defaultClassesFile;
+        classesFile_ = dataFolder_ / definitionsFolderName / defaultClassesFile;
     }
     if (paletteFile_.empty() || !fileExists(paletteFile_)) {
-        paletteFile_ = workFolder_ / paletteFileFor(false);
+        paletteFile_ = dataFolder_ / paletteFileFor(false);
     }
     // The page file of the game folder, with the remembered map file's
     // extension; never another folder's.
@@ -157,7 +157,7 @@ void TForm1::loadSavedGameResources(const std::filesystem::path& savePath)
     MapResourceFiles files{definitionsFile_,
                            classesFile_,
                            paletteFile_,
-                           workFolder_ / "fig.bmp",
+                           dataFolder_ / "fig.bmp",
                            fileExists(gameVswap) ? gameVswap : std::filesystem::path(),
                            true};
     resources_ = std::make_unique<MapResources>(

@@ -15,12 +15,16 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const wolf::ProgramOptions options = wolf::parseProgramOptions(QApplication::arguments());
+    const std::optional<wolf::ProgramFolders> folders = wolf::editorFolders(options);
+    if (!folders) {
+        return 1;
+    }
     wolf::QtDialogs dialogs;
     wolf::QtDesktop desktop;
     const wolf::SystemClock clock;
     wolf::SeededRandom random(std::random_device{}());
     const std::unique_ptr<wolf::PcmPlayer> player = wolf::makeDevicePlayer();
-    wolf::page::TForm1 form(wolf::programWorkFolder(), {dialogs, desktop, clock, random, *player});
+    wolf::page::TForm1 form(*folders, {dialogs, desktop, clock, random, *player});
     dialogs.setParent(&form);
     if (options.openFile) {
         form.setProposedFile(*options.openFile);

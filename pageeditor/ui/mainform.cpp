@@ -81,9 +81,10 @@ QIcon paletteIcon()
 
 } // namespace
 
-TForm1::TForm1(std::filesystem::path workFolder, Services services, QWidget* parent)
+TForm1::TForm1(ProgramFolders folders, Services services, QWidget* parent)
     : QWidget(parent)
-    , workFolder_(std::move(workFolder))
+    , workFolder_(std::move(folders.work))
+    , dataFolder_(std::move(folders.data))
     , services_(services)
     , document_(workFolder_, services.clock)
     , exchange_{workFolder_}
@@ -177,7 +178,7 @@ void TForm1::createControls()
     Timer3->setInterval(200);
     Form2 = new LogWindow(services_.dialogs, this);
     Panel7 = new DescriptionsPanel(descriptions_, services_.dialogs, this);
-    Form3 = new TForm3(workFolder_, services_.dialogs, services_.desktop, document_.log(), this);
+    Form3 = new TForm3({workFolder_, dataFolder_}, services_.dialogs, services_.desktop, document_.log(), this);
     document_.log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -335,10 +336,10 @@ void TForm1::FormCreate()
     od1.title = "Open a VSWAP.* file";
     od1.filter = "VSWAP/GFXTILES Files|VSWAP.*;GFXTILES.*|All Files|*.*";
     paletteDialog.filter = "Palette file (*.pal;*.act)|*.pal;*.act";
-    paletteDialog.initialFolder = workFolder_ / "palettes";
+    paletteDialog.initialFolder = dataFolder_ / "palettes";
     descriptionsDialog.title = "Open list";
     descriptionsDialog.filter = "Descriptions (*.txt)|*.txt";
-    descriptionsDialog.initialFolder = workFolder_;
+    descriptionsDialog.initialFolder = dataFolder_;
     descriptionsDialog.fileName = "-wolfenstein.txt";
     pictureDialog.title = "Import picture";
     pictureDialog.filter = "Bitmaps [*.bmp)|*.bmp";
@@ -349,7 +350,7 @@ void TForm1::FormCreate()
     exportDialog.filter = "Bitmap (*.bmp),sound(*.wav)|*.bmp;*.wav";
     exportDialog.fileName = "default";
 
-    paletteFile_ = workFolder_ / "palettes" / "wolfenstein.pal";
+    paletteFile_ = dataFolder_ / "palettes" / "wolfenstein.pal";
     settingsAtStart_ = SharedSettings::load(workFolder_ / SharedSettings::fileName);
     if (settingsAtStart_.existed()) {
         const std::filesystem::path gameFolder = settingsAtStart_.gameFolder();
@@ -370,7 +371,7 @@ void TForm1::FormCreate()
         if (settingsAtStart_.existed()) {
             copyFileAtomic(workFolder_ / SharedSettings::fileName, workFolder_ / "vswpp");
         }
-        palette_ = readPaletteFile(workFolder_ / "palettes" / "wolfenstein.pal");
+        palette_ = readPaletteFile(dataFolder_ / "palettes" / "wolfenstein.pal");
     });
     // A palette wall left in a game by a run that ended without closing.
     if (const auto walled = paletteWallGame(workFolder_)) {

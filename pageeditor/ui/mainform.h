@@ -9,6 +9,7 @@
 #include "pageeditor/pagefile/pagedocument.h"
 
 #include "common/palette.h"
+#include "common/programfolders.h"
 #include "common/settings.h"
 #include "common/ui/dialogs.h"
 
@@ -62,7 +63,7 @@ struct Services {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    TForm1(std::filesystem::path workFolder, Services services, QWidget* parent = nullptr);
+    TForm1(ProgramFolders folders, Services services, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // Proposes `file` for the first "Open vswap file", as the remembered game is.
@@ -164,6 +165,7 @@ private:
     void showPointer(int pointer);
 
     std::filesystem::path workFolder_;
+    std::filesystem::path dataFolder_;
     Services services_;
     PageDocument document_;
     SharedSettings settingsAtStart_;

@@ -269,7 +269,7 @@ void TForm1::addClick()
         if (item->kind != ItemKind::Sound) {
             const char* name = item->kind == ItemKind::Wall ? "newwal.bmp" : "newspr.bmp";
             picture =
-                importer_.import(loadPicture(workFolder_ / name), file_->side, palette_, services_.dialogs).picture;
+                importer_.import(loadPicture(dataFolder_ / name), file_->side, palette_, services_.dialogs).picture;
             request.picture = &*picture;
         }
         const AddOutcome outcome = addItems(document_, *file_, request, services_.dialogs);
@@ -344,7 +344,9 @@ void TForm1::OpenGameDirectoryClick()
 void TForm1::Image1Click()
 {
     // About...
-    guarded([&] { services_.desktop.startHelp(helpCommand(workFolder_, "help/selunta.html"), workFolder_); });
+    guarded([&] {
+        services_.desktop.startHelp(helpCommand({workFolder_, dataFolder_}, "help/selunta.html"), workFolder_);
+    });
 }
 
 void TForm1::selogClick()

@@ -121,7 +121,7 @@ std::filesystem::path TForm1::chooseDescriptions(const std::filesystem::path& ga
     const char* name = version10                                    ? "wolfenstein10.txt"
                        : lowerCase(extensionOf(gameFile)) == ".sod" ? "spear.txt"
                                                                     : "wolfenstein.txt";
-    descriptionsDialog.initialFolder = workFolder_ / "SELUNTA";
+    descriptionsDialog.initialFolder = dataFolder_ / "SELUNTA";
     descriptionsDialog.fileName = name;
     const auto answer = services_.dialogs.openFile(descriptionsDialog);
     return answer ? *answer : descriptionsDialog.initialFolder / descriptionsDialog.fileName;
@@ -132,7 +132,7 @@ std::filesystem::path TForm1::choosePalette(bool first)
     if (first && fileExists(paletteFile_)) {
         return paletteFile_;
     }
-    paletteDialog.initialFolder = workFolder_ / "palettes";
+    paletteDialog.initialFolder = dataFolder_ / "palettes";
     paletteDialog.fileName = spear_ ? "spear.pal" : "wolfenstein.pal";
     const auto answer = services_.dialogs.openFile(paletteDialog);
     return answer ? *answer : paletteDialog.initialFolder / paletteDialog.fileName;

@@ -67,9 +67,10 @@ bool anyRedNotMultipleOf4(const Palette& palette)
 
 } // namespace
 
-TForm3::TForm3(std::filesystem::path workFolder, Dialogs& dialogs, Desktop& desktop, ToolLog& log, QWidget* parent)
+TForm3::TForm3(const ProgramFolders& folders, Dialogs& dialogs, Desktop& desktop, ToolLog& log, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
-    , workFolder_(std::move(workFolder))
+    , workFolder_(folders.work)
+    , dataFolder_(folders.data)
     , dialogs_(dialogs)
     , desktop_(desktop)
     , log_(log)
@@ -107,7 +108,7 @@ TForm3::TForm3(std::filesystem::path workFolder, Dialogs& dialogs, Desktop& desk
     grid->addWidget(Label1, 2, 0, 1, 2);
 
     openDialog.filter = "Palette file (*.pal;*.act)|*.pal;*.act";
-    openDialog.initialFolder = workFolder_ / "palettes";
+    openDialog.initialFolder = dataFolder_ / "palettes";
     saveDialog = openDialog;
     saveDialog.defaultExtension = "pal";
     saveDialog.confirmOverwrite = true;

@@ -3,6 +3,7 @@
 #include "pageeditor/pagefile/pagefile.h"
 
 #include "common/palette.h"
+#include "common/programfolders.h"
 #include "common/ui/dialogs.h"
 
 #include <QDialog>
@@ -39,8 +40,7 @@ public:
     // The colour under the screen cursor; tests give a fixed one.
     using ScreenColour = std::function<Rgb()>;
 
-    TForm3(std::filesystem::path workFolder, Dialogs& dialogs, Desktop& desktop, ToolLog& log,
-           QWidget* parent = nullptr);
+    TForm3(const ProgramFolders& folders, Dialogs& dialogs, Desktop& desktop, ToolLog& log, QWidget* parent = nullptr);
 
     void setScreenColour(ScreenColour screenColour) { screenColour_ = std::move(screenColour); }
     // The game file the main window opened (empty when none), its picture side.
@@ -74,6 +74,7 @@ private:
     void guarded(const std::function<void()>& body);
 
     std::filesystem::path workFolder_;
+    std::filesystem::path dataFolder_;
     Dialogs& dialogs_;
     Desktop& desktop_;
     ToolLog& log_;

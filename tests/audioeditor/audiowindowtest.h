@@ -21,7 +21,11 @@ namespace wolf::audio {
 // dialogs, desktop, clock and player scripted.
 class AudioWindowTest : public ::testing::Test {
 protected:
-    void startWindow() { form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, player}); }
+    void startWindow()
+    {
+        form = std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()},
+                                        Services{dialogs, desktop, clock, player});
+    }
 
     template <typename T> T* control(const char* name)
     {

@@ -2,6 +2,7 @@
 #include "common/error.h"
 #include "common/files.h"
 #include "common/helpcommand.h"
+#include "common/programfolders.h"
 #include "common/toollog.h"
 #include "common/workcopies.h"
 
@@ -126,14 +127,48 @@ TEST(WorkCopies, ChangesPassThroughTheWkFilesAndUndoOneStep)
 
 TEST(HelpCommand, FirstLineOfTheLauncherFileAndTheHelpFileAsOneArgument)
 {
-    test::TempFolder folder;
-    EXPECT_THROW(helpCommand(folder.path(), "pavolti.html"), FileError);
-    folder.writeText("hexe.txt", "\"/opt/help viewer\" --new-window\r\nignored\r\n");
-    const HelpCommand command = helpCommand(folder.path(), "help/pavolti.html");
+    test::TempFolder work;
+    test::TempFolder data;
+    const ProgramFolders folders{work.path(), data.path()};
+    EXPECT_THROW(helpCommand(folders, "pavolti.html"), FileError);
+    data.writeText("hexe.txt", "\"/opt/help viewer\" --new-window\r\nignored\r\n");
+    const HelpCommand command = helpCommand(folders, "help/pavolti.html");
     EXPECT_EQ(command.program, "/opt/help viewer");
-    EXPECT_EQ(command.arguments, (std::vector<std::string>{"--new-window", (folder / "help/pavolti.html").string()}));
-    folder.writeText("hexe.txt", "\r\n");
-    EXPECT_THROW(helpCommand(folder.path(), "x"), FileError);
+    EXPECT_EQ(command.arguments, (std::vector<std::string>{"--new-window", (data / "help/pavolti.html").string()}));
+    // A launcher of the user's own in the work folder wins over the supplied one.
+    work.writeText("hexe.txt", "firefox\r\n");
+    EXPECT_EQ(helpCommand(folders, "help/pavolti.html").program, "firefox");
+    work.writeText("hexe.txt", "\r\n");
+    EXPECT_THROW(helpCommand(folders, "x"), FileError);
+}
+
+TEST(ProgramFolders, BuildFolderHoldsEverythingInstalledEditorsWorkInTheUserFolder)
+{
+    test::TempFolder prefix;
+    test::TempFolder user;
+    // A build folder: the supplied data lies beside the programs.
+    prefix.writeText("build/bin/hexe.txt", "xdg-open\n");
+    const std::filesystem::path build = prefix / "build/bin";
+    const ProgramFolders built = programFolders(build, user / "wolf-editors");
+    EXPECT_EQ(built.work, build);
+    EXPECT_EQ(built.data, build);
+    EXPECT_FALSE(std::filesystem::exists(user / "wolf-editors"));
+
+    // Installed: programs in bin, the data in share; the user folder is made.
+    prefix.writeText("share/wolf-editors/hexe.txt", "xdg-open\n");
+    std::filesystem::create_directories(prefix / "bin");
+    const ProgramFolders installed = programFolders(prefix / "bin", user / "wolf-editors");
+    EXPECT_EQ(installed.work, user / "wolf-editors");
+    EXPECT_EQ(installed.data, prefix / "share/wolf-editors");
+    EXPECT_TRUE(std::filesystem::is_directory(user / "wolf-editors"));
+    EXPECT_EQ(suppliedDataFolder(prefix / "bin"), prefix / "share/wolf-editors");
+
+    // A work folder chosen on the command line is made and used either way.
+    EXPECT_EQ(programFolders(build, user / "wolf-editors", user / "chosen").work, user / "chosen");
+    EXPECT_TRUE(std::filesystem::is_directory(user / "chosen"));
+
+    // No data anywhere: the program folder stays the place to look.
+    EXPECT_EQ(suppliedDataFolder(prefix.path()), prefix.path());
 }
 
 } // namespace wolf

@@ -52,7 +52,10 @@ protected:
         settings.save(work / "wt.ini");
     }
 
-    std::unique_ptr<TForm1> start() { return std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock}); }
+    std::unique_ptr<TForm1> start()
+    {
+        return std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{dialogs, desktop, clock});
+    }
 
     // Starts with the game remembered and opens it without a dialog.
     void startAndOpen()

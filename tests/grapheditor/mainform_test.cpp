@@ -394,7 +394,7 @@ TEST_F(GraphWindow, FromAppTakesThePictureTheOtherInstanceSelected)
     wolf::test::TempFolder otherGame;
     cli::writeSampleGraphics({otherGame.path(), true});
     wolf::test::ScriptedDialogs otherDialogs;
-    TForm1 second(work.path(), Services{otherDialogs, desktop, clock});
+    TForm1 second(ProgramFolders{work.path(), work.path()}, Services{otherDialogs, desktop, clock});
     second.setRememberedFile(otherGame / "VGAGRAPH.SOD");
     second.openClick();
     EXPECT_EQ(second.document().graphCopy(), work / "vggrf1");

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace wolf::maps::test {
 
 namespace {
@@ -33,7 +35,8 @@ TEST_F(MapWindow, StartingRemovesTheWorkFilesOfEndedInstancesOnly)
     work.writeText("map1", "in use");
     auto running = InstanceLock::tryTake(work / "map1.lock");
     ASSERT_TRUE(running);
-    form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random});
+    form =
+        std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{dialogs, desktop, clock, random});
     EXPECT_FALSE(fileExists(work / "map0"));
     EXPECT_FALSE(fileExists(work / "map2"));
     EXPECT_TRUE(fileExists(work / "map1"));
@@ -205,6 +208,48 @@ TEST_F(MapWindow, HelpLogAndGameFolderGoToTheDesktop)
     control<QAction>("Opengamedirectory1")->trigger();
     click("Image5");
     ASSERT_EQ(desktop.started.size(), 2U);
+}
+
+// As installed: the supplied data lies in a folder of its own that nothing
+// writes to, and the work files, the log and wt.ini go to the work folder.
+TEST_F(MapWindow, SuppliedDataIsOnlyReadAndWorkFilesStayInTheWorkFolder)
+{
+    form.reset();
+    TempFolder data;
+    TempFolder own;
+    for (const char* name : {"BRAKMIR", "palettes", "fig.bmp", "hexe.txt"}) {
+        std::filesystem::copy(work / name, data / name, std::filesystem::copy_options::recursive);
+    }
+    const auto listing = [](const std::filesystem::path& folder) {
+        std::vector<std::string> entries;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            entries.push_back(entry.path().string() + " "
+                              + std::to_string(entry.is_regular_file() ? entry.file_size() : 0));
+        }
+        std::ranges::sort(entries);
+        return entries;
+    };
+    const std::vector<std::string> before = listing(data.path());
+    form = std::make_unique<TForm1>(ProgramFolders{own.path(), data.path()}, Services{dialogs, desktop, clock, random});
+    open();
+    form->document().beginChange().setCell(1, 3, 4, 0x1234);
+    tick();
+    dialogs.expectConfirm(saveNow, true).expectConfirm("No backup. Create one?", true).expectInfo("Maps saved");
+    click("bt8");
+    click("Image5");
+    EXPECT_TRUE(close());
+    form.reset();
+    EXPECT_TRUE(dialogs.done());
+
+    EXPECT_EQ(listing(data.path()), before);
+    EXPECT_TRUE(fileExists(own / "maplog.txt"));
+    const SharedSettings settings = SharedSettings::load(own / "wt.ini");
+    EXPECT_EQ(settings.line(1), mapPath.string());
+    EXPECT_EQ(std::filesystem::path(settings.line(3)).parent_path(), data / "BRAKMIR");
+    EXPECT_EQ(std::filesystem::path(settings.line(4)).parent_path(), data / "palettes");
+    ASSERT_EQ(desktop.started.size(), 1U);
+    EXPECT_NE(desktop.started[0].find((data / "help" / "brakmir.html").string()), std::string::npos)
+        << desktop.started[0];
 }
 
 } // namespace

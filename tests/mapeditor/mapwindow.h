@@ -45,7 +45,8 @@ protected:
                                                roomsLevel("Third", 3, 100, 70)});
         mapPath = game.write("GAMEMAPS.WL6", fixture.map);
         game.write("MAPHEAD.WL6", fixture.maphead());
-        form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random});
+        form = std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()},
+                                        Services{dialogs, desktop, clock, random});
     }
 
     void open()

@@ -97,7 +97,8 @@ protected:
         settings.setLine(2, descriptions);
         settings.setLine(3, "definitions");
         settings.save(work / "wt.ini");
-        form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random, player});
+        form = std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()},
+                                        Services{dialogs, desktop, clock, random, player});
     }
 
     void startAndOpen()

@@ -1,7 +1,7 @@
 #include "command.h"
+#include "datafolder.h"
 #include "mapssavegame.h"
 #include "numberargument.h"
-#include "programfolder.h"
 
 #include "mapeditor/definitions/classes.h"
 #include "mapeditor/definitions/codeusage.h"
@@ -227,9 +227,9 @@ int render(const Arguments& args, std::ostream& out, std::ostream& err)
 // kind suggest, from the supplied folder beside the program.
 Definitions definitionsFor(const MapFile& map, const std::optional<std::string>& named)
 {
-    const std::filesystem::path path = named ? std::filesystem::path(*named)
-                                             : programFolder() / definitionsFolderName
-                                                   / suggestDefinitions(map.levelCount(), map.isMaptemp()).fileName;
+    const std::filesystem::path path =
+        named ? std::filesystem::path(*named)
+              : dataFolder() / definitionsFolderName / suggestDefinitions(map.levelCount(), map.isMaptemp()).fileName;
     return Definitions(readDefinitionsFile(path).lines);
 }
 
@@ -335,7 +335,7 @@ int stats(const Arguments& args, std::ostream& out, std::ostream& err)
     const MapFile& map = opened.map();
     const Definitions definitions = definitionsFor(map, definitionsPath);
     const Classes classes = readClassesFile(classesPath ? std::filesystem::path(*classesPath)
-                                                        : programFolder() / definitionsFolderName / defaultClassesFile);
+                                                        : dataFolder() / definitionsFolderName / defaultClassesFile);
     if (level) {
         chooseLevel(opened, *level);
     }
@@ -427,7 +427,7 @@ int view3d(const Arguments& args, std::ostream& out, std::ostream& err)
     const LevelBuffer& level = opened.document.level();
     const MapTile viewer = viewerArgument(*at, level);
 
-    const std::filesystem::path folder = programFolder();
+    const std::filesystem::path folder = dataFolder();
     const std::filesystem::path pageFile =
         vswap ? std::filesystem::path(*vswap) : resolveCaseInsensitive(map.gameFolder(), "VSWAP" + map.extension());
     if (!fileExists(pageFile)) {

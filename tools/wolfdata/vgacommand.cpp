@@ -1,6 +1,6 @@
 #include "command.h"
+#include "datafolder.h"
 #include "numberargument.h"
-#include "programfolder.h"
 
 #include "grapheditor/chunks/bmpexport.h"
 #include "grapheditor/chunks/chunkcatalog.h"
@@ -84,7 +84,7 @@ Palette choosePalette(const std::optional<fs::path>& given, bool spear)
     if (given) {
         return readPaletteFile(*given);
     }
-    const fs::path standard = programFolder() / "palettes" / (spear ? "spear.pal" : "wolfenstein.pal");
+    const fs::path standard = dataFolder() / "palettes" / (spear ? "spear.pal" : "wolfenstein.pal");
     if (!fileExists(standard)) {
         throw FileError(standard, "the standard palette is missing; name one with --palette FILE");
     }

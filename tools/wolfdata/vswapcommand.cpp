@@ -1,6 +1,6 @@
 #include "command.h"
+#include "datafolder.h"
 #include "numberargument.h"
-#include "programfolder.h"
 
 #include "common/bmpfile.h"
 #include "pageeditor/items/itemlist.h"
@@ -48,7 +48,7 @@ Palette paletteFor(const std::string& named)
     if (!named.empty()) {
         return readPaletteFile(named);
     }
-    return readPaletteFile(programFolder() / "palettes" / "wolfenstein.pal");
+    return readPaletteFile(dataFolder() / "palettes" / "wolfenstein.pal");
 }
 
 int info(const Arguments& args, std::ostream& out, std::ostream& err)

@@ -72,7 +72,8 @@ TEST(DefinitionsChoice, UsesTheRememberedFileWithoutAsking)
     const auto remembered = work.writeText("mine.txt", "QT2  0 \r\n");
     const auto exchange = work.writeText("wp.lvl", "x");
     ScriptedOpen open;
-    EXPECT_EQ(chooseDefinitionsFile({work.path(), 60, false, remembered, false}, open.dialog()), remembered);
+    EXPECT_EQ(chooseDefinitionsFile({work.path(), work.path(), 60, false, remembered, false}, open.dialog()),
+              remembered);
     EXPECT_TRUE(open.shown.empty());
     EXPECT_FALSE(fileExists(exchange)) << "the level exchange copy is removed";
 }
@@ -82,7 +83,8 @@ TEST(DefinitionsChoice, AsksWithTheSuggestionAndKeepsTheRememberedOnCancel)
     const wolf::test::TempFolder work;
     const auto remembered = work.writeText("mine.txt", "QT2  0 \r\n");
     ScriptedOpen open({std::nullopt});
-    EXPECT_EQ(chooseDefinitionsFile({work.path(), 21, false, remembered, true}, open.dialog()), remembered);
+    EXPECT_EQ(chooseDefinitionsFile({work.path(), work.path(), 21, false, remembered, true}, open.dialog()),
+              remembered);
     ASSERT_EQ(open.shown.size(), 1U);
     EXPECT_EQ(open.shown[0].title, "21 levels. Probably Spear type.");
     EXPECT_EQ(open.shown[0].filter, "Descriptions files (*.txt)|*.txt");
@@ -97,14 +99,15 @@ TEST(DefinitionsChoice, AsksOnceMoreForAMissingFileThenFails)
     {
         // Nothing remembered: the first dialog picks a missing file, the second an existing one.
         ScriptedOpen open({work / "gone.txt", chosen});
-        EXPECT_EQ(chooseDefinitionsFile({work.path(), 10, false, {}, false}, open.dialog()), chosen);
+        EXPECT_EQ(chooseDefinitionsFile({work.path(), work.path(), 10, false, {}, false}, open.dialog()), chosen);
         EXPECT_EQ(open.shown.size(), 2U);
     }
     {
         // A remembered file that is gone asks once, without being told to.
         ScriptedOpen open({std::nullopt});
-        EXPECT_THROW(chooseDefinitionsFile({work.path(), 10, false, work / "gone.txt", false}, open.dialog()),
-                     FileError);
+        EXPECT_THROW(
+            chooseDefinitionsFile({work.path(), work.path(), 10, false, work / "gone.txt", false}, open.dialog()),
+            FileError);
         EXPECT_EQ(open.shown.size(), 1U);
     }
 }
