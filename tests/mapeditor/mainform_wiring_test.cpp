@@ -12,6 +12,7 @@
 #include "common/ui/imagelistbox.h"
 #include "common/ui/qimages.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -128,6 +129,20 @@ TEST_F(MapWiring, ThePreviewFollowsTheMapAndThePickerListsAndTheirArrowKeys)
     QApplication::sendEvent(handle, &drag);
     editorPanel()->layout()->activate();
     EXPECT_GT(editorPanel()->pickerTop(), top);
+}
+
+TEST_F(MapWiring, ThePickerListsShowTheDefinitionsTextsInTheFixedPitchFont)
+{
+    showEditor();
+    ImageListBox* objects = editorPanel()->pickerList(EditLayer::Objects);
+    EXPECT_EQ(objects->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QStringList texts;
+    for (int row = 0; row < objects->count(); ++row) {
+        if (editorPanel()->codeAt(EditLayer::Objects, row) == 19) {
+            texts << objects->item(row)->text().trimmed();
+        }
+    }
+    EXPECT_EQ(texts, QStringList{"19  10 Player start north"});
 }
 
 TEST_F(MapWiring, MarkingInTheFloorViewAndTracingReachTheEditor)
