@@ -145,6 +145,19 @@ TEST_F(MapWiring, ThePickerListsShowTheDefinitionsTextsInTheFixedPitchFont)
     EXPECT_EQ(texts, QStringList{"19  10 Player start north"});
 }
 
+TEST_F(MapWiring, AWiderWindowGivesTheMapViewItsWholeLevelThenThePickerListsTheRest)
+{
+    showEditor();
+    ImageListBox* walls = editorPanel()->pickerList(EditLayer::Walls);
+    const int before = walls->width();
+    form->resize(form->width() + 1000, form->height());
+    form->layout()->activate();
+    auto* view = control<QWidget>("ScrollBox1");
+    EXPECT_EQ(view->width(), view->maximumWidth()) << "the map view has all it can show";
+    EXPECT_GT(walls->width(), before);
+    EXPECT_GE(editorPanel()->geometry().right(), form->width() - 10) << "no empty room on the right";
+}
+
 TEST_F(MapWiring, MarkingInTheFloorViewAndTracingReachTheEditor)
 {
     showEditor();
