@@ -70,18 +70,20 @@ TEST(ToolPlacement, AToolWindowOpensBesideTheMainWindowWhereTheScreenHasRoom)
     QWidget main;
     main.show();
     const QRect screen = main.screen()->availableGeometry();
-    enum class Side { Right, Left, ScreenEdge };
+    enum class Side { Right, Left, Below, ScreenEdge };
     const struct {
         int mainLeft;
         int mainWidth;
+        int mainHeight;
         Side side;
     } cases[] = {
-        {0, 300, Side::Right},
-        {screen.width() - 300, 300, Side::Left},
-        {0, screen.width() - 50, Side::ScreenEdge}, // no room on either side
+        {0, 300, 200, Side::Right},
+        {screen.width() - 300, 300, 200, Side::Left},
+        {0, screen.width() - 50, 200, Side::Below},                       // no room on either side
+        {0, screen.width() - 50, screen.height() - 80, Side::ScreenEdge}, // nor below
     };
-    for (const auto& [mainLeft, mainWidth, side] : cases) {
-        main.setGeometry(screen.left() + mainLeft, screen.top() + 20, mainWidth, 200);
+    for (const auto& [mainLeft, mainWidth, mainHeight, side] : cases) {
+        main.setGeometry(screen.left() + mainLeft, screen.top() + 20, mainWidth, mainHeight);
         const QRect home = main.frameGeometry();
         QWidget tool(&main, Qt::Tool);
         tool.setFixedSize(100, 100);
@@ -95,11 +97,17 @@ TEST(ToolPlacement, AToolWindowOpensBesideTheMainWindowWhereTheScreenHasRoom)
         case Side::Left:
             EXPECT_EQ(placed.right(), home.left() - 1);
             break;
+        case Side::Below:
+            EXPECT_EQ(placed.top(), home.bottom() + 1);
+            EXPECT_EQ(placed.right(), home.right());
+            break;
         case Side::ScreenEdge:
             EXPECT_EQ(placed.right(), screen.right());
             break;
         }
-        EXPECT_EQ(placed.top(), home.top()) << mainLeft;
+        if (side != Side::Below) {
+            EXPECT_EQ(placed.top(), home.top()) << mainLeft;
+        }
 
         // A window already showing stays where the user put it.
         tool.move(screen.left() + 5, screen.top() + 5);
@@ -128,8 +136,8 @@ TEST_F(MapWindowViews, ToolWindowsOpenBesideTheMainWindowNotOverItsControls)
         if (form->frameGeometry().right() + placed.width() <= screen.right()) {
             EXPECT_FALSE(placed.intersects(form->frameGeometry())) << name;
         } else {
-            // Too wide for the room on either side: at the screen's edge.
-            EXPECT_EQ(placed.right(), screen.right()) << name;
+            // Too wide for the room on either side: out of its way if it can be.
+            EXPECT_TRUE(placed.top() > form->frameGeometry().bottom() || placed.right() == screen.right()) << name;
         }
     }
 }

@@ -90,8 +90,13 @@ TEST_F(MapWiring, TheDefinitionsEditorShowsWhatIsClickedOnTheMapInTheListsAndThe
     mouse(entries, QEvent::MouseButtonPress, entryCell(256 + 108, true));
     EXPECT_EQ(shownEntry(), "108");
     control<QAction>("Adjustobjectindices1")->trigger();
-    EXPECT_TRUE(control<QWidget>("Form10")->isVisible());
+    auto* imageNumbers = control<QWidget>("Form10");
+    EXPECT_TRUE(imageNumbers->isVisible());
     EXPECT_TRUE(dialogs.done()) << "no \"No guard here\"";
+    const QRect placed = imageNumbers->frameGeometry();
+    qWarning() << "DBG" << placed << control<QWidget>("Form5")->frameGeometry() << form->frameGeometry()
+               << entries->geometry();
+    EXPECT_FALSE(placed.intersects(control<QWidget>("Form5")->frameGeometry())) << "beside the definitions editor";
 }
 
 TEST_F(MapWiring, ThePreviewFollowsTheMapAndThePickerListsAndTheirArrowKeys)
