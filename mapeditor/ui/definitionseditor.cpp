@@ -1,6 +1,7 @@
 #include "definitionseditor.h"
 
 #include "definitionseditorimages.h"
+#include "toolplacement.h"
 
 #include "mapeditor/definitions/columns.h"
 #include "mapeditor/definitions/definitionsfile.h"
@@ -301,6 +302,8 @@ void DefinitionsEditor::shiftImageNumbers()
         return;
     }
     if (!Form10->isVisible()) {
+        // Beside this editor: the entry list and this editor stay in sight.
+        placeBeside(Form10, this);
         Form10->open();
     }
     changed();

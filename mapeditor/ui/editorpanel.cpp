@@ -4,6 +4,7 @@
 #include "common/ui/qimages.h"
 #include "common/ui/speedbutton.h"
 
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,6 +56,8 @@ ImageListBox* pickerListBox(QWidget* parent, const char* name, int pictureWidth)
 {
     auto* list = new ImageListBox(parent, QSize(pictureWidth, thumbnailSide));
     list->setObjectName(name);
+    // The texts are columns of the definitions lines: codes line up.
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list->setMouseTracking(true);
     list->hide();
     return list;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int half = thumbnailSide;
 constexpr int textLength = 29;
+// An object's text shows columns 8 to 35 of its line.
+constexpr std::size_t objectNameLength = 28;
 constexpr int lastListedClass = 198;
 
 bool isDigit(char c)
@@ -191,16 +193,19 @@ std::string wallItemText(const std::string& line)
 std::string objectItemText(const std::string& line, int objectCode)
 {
     const ClassedName name = classedName(line);
+    // The name and blanks after it: the picture field that follows holds
+    // numbers ("   0" door side), which are no part of the name.
+    std::string shownName = columns(line, column::nameFirst, column::nameLast);
+    shownName.resize(2 * objectNameLength, ' ');
     std::string text = rightAligned6(objectCode);
     if (name.hidden) {
-        return text + ' ' + columns(line, column::nameFirst + 1, 35);
+        return text + ' ' + shownName.substr(1, objectNameLength - 1);
     }
     if (name.number == 0) {
-        return text + ' ' + columns(line, column::nameFirst, 35);
+        return text + ' ' + shownName.substr(0, objectNameLength);
     }
-    const std::string after =
-        withoutLeadingBlanks(columnsFrom(line, column::nameFirst).substr(std::to_string(name.number).size()));
-    return text + "  " + std::to_string(name.number) + ' ' + after.substr(0, std::min<std::size_t>(after.size(), 27));
+    const std::string after = withoutLeadingBlanks(shownName.substr(std::to_string(name.number).size()));
+    return text + "  " + std::to_string(name.number) + ' ' + after.substr(0, objectNameLength - 1);
 }
 
 PickerLists buildPickerLists(const CodeContext& context, const CodePictures& pictures, const PagePictures* pages)

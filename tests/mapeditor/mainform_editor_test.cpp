@@ -249,11 +249,13 @@ TEST_F(MapEditorWindow, UndoTakesBackAWholeRenameAndADiscardedRenameLeavesTheLis
 TEST_F(MapEditorWindow, ASavedGameOpenedFirstIsCountedAsTheGameKeptIt)
 {
     const auto save = game.write("SAVEGAM3.WL6", savedGame());
+    game.write("VSWAP.WL6", patternPageFile(20, {50, 60, 70}).data);
     dialogs.expectOpen(save, "Open saved game");
     control<QAction>("OpenSavegamefile1")->trigger();
     const SavedGame* shown = form->document().savedGame();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(control<QToolButton>("spb5")->isEnabled());
+    EXPECT_TRUE(control<QToolButton>("view3d")->isEnabled());
     EXPECT_TRUE(control<QLabel>("Label27")->text().endsWith(QString::number(shown->actors) + " actors"))
         << control<QLabel>("Label27")->text().toStdString();
     EXPECT_GT(shown->actors, 0);

@@ -1,5 +1,7 @@
 #include "mapwindow.h"
+#include "view/viewfixture.h"
 
+#include "mapeditor/ui/toolplacement.h"
 #include "mapeditor/view/magnifier.h"
 #include "mapeditor/view/mappicture.h"
 
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace wolf::maps::test {
 
@@ -60,6 +63,83 @@ TEST_F(MapWindowViews, WindowsAreCreatedInTheirOrder)
     EXPECT_EQ(titles,
               (QStringList{"Help/Log", "3D View", "Statistics", "Title", "Overview", "Classes", "Modify image #s",
                            "Please set the level's dimensions", "Save maps with...", "Magnified 2.5 times"}));
+}
+
+TEST(ToolPlacement, AToolWindowOpensBesideTheMainWindowWhereTheScreenHasRoom)
+{
+    QWidget main;
+    main.show();
+    const QRect screen = main.screen()->availableGeometry();
+    enum class Side { Right, Left, Below, ScreenEdge };
+    const struct {
+        int mainLeft;
+        int mainWidth;
+        int mainHeight;
+        Side side;
+    } cases[] = {
+        {0, 300, 200, Side::Right},
+        {screen.width() - 300, 300, 200, Side::Left},
+        {0, screen.width() - 50, 200, Side::Below},                       // no room on either side
+        {0, screen.width() - 50, screen.height() - 80, Side::ScreenEdge}, // nor below
+    };
+    for (const auto& [mainLeft, mainWidth, mainHeight, side] : cases) {
+        main.setGeometry(screen.left() + mainLeft, screen.top() + 20, mainWidth, mainHeight);
+        const QRect home = main.frameGeometry();
+        QWidget tool(&main, Qt::Tool);
+        tool.setFixedSize(100, 100);
+        placeBeside(&tool, &main);
+        tool.show();
+        const QRect placed = tool.frameGeometry();
+        switch (side) {
+        case Side::Right:
+            EXPECT_EQ(placed.left(), home.right() + 1);
+            break;
+        case Side::Left:
+            EXPECT_EQ(placed.right(), home.left() - 1);
+            break;
+        case Side::Below:
+            EXPECT_EQ(placed.top(), home.bottom() + 1);
+            EXPECT_EQ(placed.right(), home.right());
+            break;
+        case Side::ScreenEdge:
+            EXPECT_EQ(placed.right(), screen.right());
+            break;
+        }
+        if (side != Side::Below) {
+            EXPECT_EQ(placed.top(), home.top()) << mainLeft;
+        }
+
+        // A window already showing stays where the user put it.
+        tool.move(screen.left() + 5, screen.top() + 5);
+        placeBeside(&tool, &main);
+        EXPECT_EQ(tool.pos(), QPoint(screen.left() + 5, screen.top() + 5));
+    }
+}
+
+TEST_F(MapWindowViews, ToolWindowsOpenBesideTheMainWindowNotOverItsControls)
+{
+    game.write("VSWAP.WL6", patternPageFile(20, {50, 60, 70}).data);
+    open();
+    form->show();
+    const QRect screen = form->screen()->availableGeometry();
+    form->setGeometry(screen.left(), screen.top(), form->minimumWidth(), form->minimumHeight());
+    QApplication::processEvents();
+    click("Overview");
+    click("SpeedButton6");
+    click("spb5");
+    click("view3d");
+    control<QAction>("Edit9")->trigger();
+    for (const char* name : {"Form7", "Form12", "StatisticsWindow", "Form3", "Form5"}) {
+        QWidget* tool = window(name);
+        ASSERT_TRUE(tool->isVisible()) << name;
+        const QRect placed = tool->frameGeometry();
+        if (form->frameGeometry().right() + placed.width() <= screen.right()) {
+            EXPECT_FALSE(placed.intersects(form->frameGeometry())) << name;
+        } else {
+            // Too wide for the room on either side: out of its way if it can be.
+            EXPECT_TRUE(placed.top() > form->frameGeometry().bottom() || placed.right() == screen.right()) << name;
+        }
+    }
 }
 
 TEST_F(MapWindowViews, TheOverviewShowsTheLevelAtThreePixelsATile)

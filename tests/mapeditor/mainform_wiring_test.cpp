@@ -12,6 +12,7 @@
 #include "common/ui/imagelistbox.h"
 #include "common/ui/qimages.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -89,8 +90,13 @@ TEST_F(MapWiring, TheDefinitionsEditorShowsWhatIsClickedOnTheMapInTheListsAndThe
     mouse(entries, QEvent::MouseButtonPress, entryCell(256 + 108, true));
     EXPECT_EQ(shownEntry(), "108");
     control<QAction>("Adjustobjectindices1")->trigger();
-    EXPECT_TRUE(control<QWidget>("Form10")->isVisible());
+    auto* imageNumbers = control<QWidget>("Form10");
+    EXPECT_TRUE(imageNumbers->isVisible());
     EXPECT_TRUE(dialogs.done()) << "no \"No guard here\"";
+    const QRect placed = imageNumbers->frameGeometry();
+    qWarning() << "DBG" << placed << control<QWidget>("Form5")->frameGeometry() << form->frameGeometry()
+               << entries->geometry();
+    EXPECT_FALSE(placed.intersects(control<QWidget>("Form5")->frameGeometry())) << "beside the definitions editor";
 }
 
 TEST_F(MapWiring, ThePreviewFollowsTheMapAndThePickerListsAndTheirArrowKeys)
@@ -128,6 +134,33 @@ TEST_F(MapWiring, ThePreviewFollowsTheMapAndThePickerListsAndTheirArrowKeys)
     QApplication::sendEvent(handle, &drag);
     editorPanel()->layout()->activate();
     EXPECT_GT(editorPanel()->pickerTop(), top);
+}
+
+TEST_F(MapWiring, ThePickerListsShowTheDefinitionsTextsInTheFixedPitchFont)
+{
+    showEditor();
+    ImageListBox* objects = editorPanel()->pickerList(EditLayer::Objects);
+    EXPECT_EQ(objects->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QStringList texts;
+    for (int row = 0; row < objects->count(); ++row) {
+        if (editorPanel()->codeAt(EditLayer::Objects, row) == 19) {
+            texts << objects->item(row)->text().trimmed();
+        }
+    }
+    EXPECT_EQ(texts, QStringList{"19  10 Player start north"});
+}
+
+TEST_F(MapWiring, AWiderWindowGivesTheMapViewItsWholeLevelThenThePickerListsTheRest)
+{
+    showEditor();
+    ImageListBox* walls = editorPanel()->pickerList(EditLayer::Walls);
+    const int before = walls->width();
+    form->resize(form->width() + 1000, form->height());
+    form->layout()->activate();
+    auto* view = control<QWidget>("ScrollBox1");
+    EXPECT_EQ(view->width(), view->maximumWidth()) << "the map view has all it can show";
+    EXPECT_GT(walls->width(), before);
+    EXPECT_GE(editorPanel()->geometry().right(), form->width() - 10) << "no empty room on the right";
 }
 
 TEST_F(MapWiring, MarkingInTheFloorViewAndTracingReachTheEditor)

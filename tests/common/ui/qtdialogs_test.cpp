@@ -8,8 +8,12 @@
 #include <QFileDialog>
 #include <QListView>
 #include <QSet>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace wolf {
 
@@ -67,6 +71,62 @@ TEST(QtDialogs, AnUntitledDialogKeepsItsUsualTitle)
     configureFileDialog(dialog, FileDialogOptions{});
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Save As");
+}
+
+namespace {
+
+// What a dialog was when it showed: its parent and whether it stays on top.
+struct Shown {
+    QWidget* parent = nullptr;
+    bool onTop = false;
+};
+
+// Closes the dialog that shows next and records it.
+void closeWhenShown(Shown& shown)
+{
+    QTimer::singleShot(0, [&shown] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        shown = {dialog->parentWidget(), dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint)};
+        dialog->close();
+    });
+}
+
+} // namespace
+
+TEST(QtDialogs, DialogsBelongToTheWindowTheUserWorksInAndStayAboveToolWindows)
+{
+    QWidget main;
+    QWidget tool(&main, Qt::Tool | Qt::WindowStaysOnTopHint);
+    main.show();
+    tool.show();
+    QtDialogs dialogs(&main);
+    const auto activate = [](QWidget& window) {
+        window.activateWindow();
+        QElapsedTimer timer;
+        timer.start();
+        while (QApplication::activeWindow() != &window && timer.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+    };
+    FileDialogOptions options;
+    options.filter = "All files (*.*)|*.*";
+    const std::function<void()> raise[] = {
+        [&dialogs] { dialogs.message(MessageKind::Error, "Broken", Buttons::Ok); },
+        [&dialogs, &options] { EXPECT_EQ(dialogs.openFile(options), std::nullopt); },
+        [&dialogs, &options] { EXPECT_EQ(dialogs.saveFile(options), std::nullopt); },
+    };
+    for (QWidget* active : {&tool, &main}) {
+        for (std::size_t n = 0; n < std::size(raise); ++n) {
+            activate(*active);
+            Shown shown;
+            closeWhenShown(shown);
+            raise[n]();
+            EXPECT_EQ(shown.parent, active) << "dialog " << n;
+            EXPECT_TRUE(shown.onTop) << "dialog " << n;
+        }
+    }
 }
 
 } // namespace wolf

@@ -56,6 +56,29 @@ TEST(SuppliedDefinitions, AreCurrentAndSaveBackUnchanged)
     }
 }
 
+TEST(SuppliedDefinitions, TheFirstShareware1ActorsSitOneSpriteBeforeThoseOfLaterVersions)
+{
+    // Version 1.0 has no death-cam sprite, the second sprite of the later
+    // versions: every actor's sprite of the shareware 1.0 page file is one
+    // lower than in 1.4.
+    const Definitions later = load("wolfensteinSW.txt");
+    const Definitions first = load("wolfenstein10SW.txt");
+    int actors = 0;
+    for (int i = 1; i < later.lineCount(); ++i) {
+        const std::string& line = later.line(i);
+        const int sprite = numberIn(line, column::imageNumberFirst, column::imageNumberLast);
+        if (kindOf(line) != objectKind || sprite <= 0) {
+            continue;
+        }
+        const int code = numberIn(line, column::codeFirst, column::codeLast);
+        const int at = first.lineOf(code, LineKind::Object);
+        ASSERT_GT(at, 0) << line;
+        EXPECT_EQ(numberIn(first.line(at), column::imageNumberFirst, column::imageNumberLast), sprite - 1) << line;
+        ++actors;
+    }
+    EXPECT_GT(actors, 70);
+}
+
 TEST(SuppliedDefinitions, NameEveryCodeTheGamesUse)
 {
     const Classes classes = readClassesFile(supplied("normal.inf"));

@@ -3,7 +3,11 @@
 
 #include "mapeditor/view/pickerlists.h"
 
+#include "common/numbertext.h"
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace wolf::maps {
 
@@ -35,6 +39,12 @@ std::vector<std::string> textsOf(const std::vector<PickerItem>& items)
     return texts;
 }
 
+std::string padded(std::string text, std::size_t size)
+{
+    text.resize(size, ' ');
+    return text;
+}
+
 class PickerListsTest : public ::testing::Test {
 protected:
     const Classes classes = test::doorClasses();
@@ -54,10 +64,6 @@ protected:
 TEST_F(PickerListsTest, TextsAndOrder)
 {
     const PickerLists lists = buildPickerLists(context, pictures, &pages);
-    const auto padded = [](std::string text, std::size_t size) {
-        text.resize(size, ' ');
-        return text;
-    };
     EXPECT_EQ(textsOf(lists.walls),
               (std::vector<std::string>{"     0 null", padded("     1 Wall", 29), padded("     3 Door v", 29),
                                         padded("     2 12 Brick", 29)}));
@@ -95,6 +101,24 @@ TEST_F(PickerListsTest, PicturesComeFromPagesOrCodePictures)
     EXPECT_EQ(halfOf(withoutPages.walls[1].picture, 0), scaledCell(pictures.sheet(), 1));
     EXPECT_EQ(halfOf(withoutPages.walls[1].picture, 18), scaledCell(pictures.sheet(), 1041));
     EXPECT_EQ(withoutPages.structures.size(), 1U);
+}
+
+TEST(PickerItemTexts, AnObjectShowsItsNameWithoutThePictureFieldAfterIt)
+{
+    // Lines laid out as the supplied definitions are: every part of the
+    // picture field written as "0".
+    const auto line = [](int code, const std::string& name) {
+        return rightAligned6(code) + '_' + padded(name, 22) + "     0   0   0    0 a comment";
+    };
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {line(256 + 19, "10 Player start north"), 19, "    19  10 " + padded("Player start north", 27)},
+        {line(256 + 26, "Plain"), 26, "    26 " + padded("Plain", 28)},
+        {line(256 + 27, "9Secret"), 27, "    27 " + padded("Secret", 27)},
+        {line(256 + 28, "115 A name of 22 chars"), 28, "    28  115 " + padded("A name of 22 chars", 27)},
+    };
+    for (const auto& [definition, code, text] : cases) {
+        EXPECT_EQ(objectItemText(definition, code), text) << definition;
+    }
 }
 
 } // namespace wolf::maps
