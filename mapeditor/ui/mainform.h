@@ -10,7 +10,6 @@
 #include "common/ticker.h"
 #include "common/toollog.h"
 #include "common/ui/dialogs.h"
-#include "common/workcopies.h"
 
 #include <QImage>
 #include <QPoint>
@@ -230,7 +229,6 @@ private:
     std::filesystem::path workFolder_;
     Services services_;
     ToolLog log_;
-    WorkCopies workCopies_;
     std::unique_ptr<MapDocument> document_;
     std::unique_ptr<MapResources> resources_;
     SharedSettings settingsAtStart_;
