@@ -71,8 +71,8 @@ TEST(ProgramFolder, StartingEveryEditorTwiceLeavesEveryProgramFileAsItWas)
         const std::string command = "(" + run + quoted(folder / (std::string(program) + "1.png")) + " & " + run
                                     + quoted(folder / (std::string(program) + "2.png")) + " & wait) >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        for (const char* run : {"1.png", "2.png"}) {
-            EXPECT_TRUE(fileExists(folder / (program + std::string(run)))) << program << " did not start";
+        for (const char* shot : {"1.png", "2.png"}) {
+            EXPECT_TRUE(fileExists(folder / (program + std::string(shot)))) << program << " did not start";
         }
     }
 
