@@ -97,7 +97,7 @@ inline constexpr std::array workFolderFiles{
     WorkFile{"brakmir", workfile::mapExchangeLevel, WorkFileOwner::Exchange, "the last instance to close"},
     WorkFile{"brakmir", workfile::mapExchangeNote, WorkFileOwner::Exchange, "the last instance to close"},
     WorkFile{"brakmir", workfile::mapOldExchangeLevel, WorkFileOwner::Exchange,
-             "never written; removed when a definitions file is chosen"},
+             "never written; removed when a definitions file is chosen and by the last instance to close"},
     WorkFile{"brakmir", workfile::mapSignal, WorkFileOwner::Exchange,
              "never written; removed about a second after start-up"},
 

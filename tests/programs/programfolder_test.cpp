@@ -66,8 +66,8 @@ TEST(ProgramFolder, StartingEveryEditorTwiceLeavesEveryProgramFileAsItWas)
     }
 
     for (const char* program : {"brakmir", "selunta", "grimbol", "pavolti"}) {
-        const std::string run =
-            "QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 " + quoted(programs / program) + " --screenshot ";
+        const std::string run = "QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout 120 "
+                                + quoted(programs / program) + " --screenshot ";
         const std::string command = "(" + run + quoted(folder / (std::string(program) + "1.png")) + " & " + run
                                     + quoted(folder / (std::string(program) + "2.png")) + " & wait) >/dev/null 2>&1";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
