@@ -3,9 +3,7 @@
 #include "audiopair.h"
 #include "chunktable.h"
 
-#include "common/prompts.h"
-#include "common/toollog.h"
-#include "common/workcopies.h"
+#include "common/filedocument.h"
 
 #include <filesystem>
 #include <optional>
@@ -44,8 +42,8 @@ public:
     // The bytes of list line `line` of the open file (Export selected).
     Bytes lineBytes(int line) const;
 
-    int changeCount() const { return changeCount_; }
-    bool canUndo() const { return workCopies_.claimed() && workCopies_.hasUndo(); }
+    int changeCount() const { return files_.changeCount(); }
+    bool canUndo() const { return files_.canUndo(); }
     bool hasBackup() const;
 
     // The second source. Loading clears the previous one first; a refused
@@ -70,8 +68,8 @@ public:
     Outcome save(Prompts& prompts);
     Outcome restore(Prompts& prompts);
 
-    const ToolLog& log() const { return log_; }
-    ToolLog& log() { return log_; }
+    const ToolLog& log() const { return files_.log(); }
+    ToolLog& log() { return files_.log(); }
 
     // Deletes the work copies and the editor's work-folder files.
     void close();
@@ -81,8 +79,7 @@ private:
     void clearSecond();
     void reread();
 
-    WorkCopies workCopies_;
-    ToolLog log_;
+    FileDocument files_;
     std::optional<ChunkTable> table_;
     std::optional<ChunkTable> second_;
     std::vector<std::string> secondLines_;
@@ -90,7 +87,6 @@ private:
     std::filesystem::path gameAudio_;
     std::filesystem::path gameHeader_;
     std::filesystem::path secondFile_;
-    int changeCount_ = 0;
     bool chunkFileMode_ = false;
 };
 

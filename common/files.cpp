@@ -29,11 +29,18 @@ bool sameIgnoringCase(const std::string& a, const std::string& b)
            });
 }
 
-fs::path temporaryBeside(const fs::path& path)
+// A name beside `path` for this process alone: two instances handing the
+// same exchange file to each other must not stage it under one name.
+fs::path besideForThisProcess(const fs::path& path, const char* suffix)
 {
     fs::path temp = path;
-    temp += ".tmp~";
+    temp += suffix + std::to_string(::getpid());
     return temp;
+}
+
+fs::path temporaryBeside(const fs::path& path)
+{
+    return besideForThisProcess(path, ".tmp~");
 }
 
 // Writes all of `data` to `fd`; false with errno set when that fails.
@@ -89,8 +96,7 @@ fs::path keepOldContents(const fs::path& target)
     if (!fileExists(target)) {
         return {};
     }
-    fs::path old = target;
-    old += ".old~";
+    const fs::path old = besideForThisProcess(target, ".old~");
     removeFileQuietly(old);
     std::error_code error;
     fs::create_hard_link(target, old, error);

@@ -17,9 +17,22 @@ WorkCopies::WorkCopies(std::filesystem::path workFolder, WorkCopyNames names)
 {
 }
 
-std::filesystem::path WorkCopies::numbered(const std::string& prefix, int number) const
+std::filesystem::path WorkCopies::numbered(std::string_view prefix, int number) const
 {
-    return folder_ / (prefix + std::to_string(number));
+    return folder_ / (std::string(prefix) + std::to_string(number));
+}
+
+std::filesystem::path WorkCopies::numberedBeforeExtension(std::string_view name, int number) const
+{
+    const std::size_t dot = name.find('.');
+    const std::string_view stem = name.substr(0, dot);
+    const std::string_view extension = dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+    return folder_ / (std::string(stem) + std::to_string(number) + std::string(extension));
+}
+
+std::filesystem::path WorkCopies::privateFile(std::string_view name) const
+{
+    return numberedBeforeExtension(name, number_);
 }
 
 std::filesystem::path WorkCopies::lockFile(int number) const
@@ -36,14 +49,14 @@ std::filesystem::path WorkCopies::copy(std::size_t index) const
 
 std::filesystem::path WorkCopies::wk(std::size_t index) const
 {
-    const WorkCopyNames::Copy& names = names_.copies.at(index);
-    return folder_ / ((names.numberedWk ? names.prefix + std::to_string(number_) : names.prefix) + "wk");
+    std::filesystem::path file = copy(index);
+    file += "wk";
+    return file;
 }
 
 std::filesystem::path WorkCopies::undoCopy(std::size_t index) const
 {
-    const WorkCopyNames::Copy& names = names_.copies.at(index);
-    return names.numberedUndo ? numbered(names.undo, number_) : folder_ / names.undo;
+    return numbered(names_.copies.at(index).undo, number_);
 }
 
 std::vector<std::filesystem::path> WorkCopies::filesOf(int number) const
@@ -51,17 +64,15 @@ std::vector<std::filesystem::path> WorkCopies::filesOf(int number) const
     std::vector<std::filesystem::path> files;
     for (const WorkCopyNames::Copy& names : names_.copies) {
         files.push_back(numbered(names.prefix, number));
-        if (names.numberedWk) {
-            std::filesystem::path wkFile = files.back();
-            wkFile += "wk";
-            files.push_back(wkFile);
-        }
-        if (names.numberedUndo) {
+        std::filesystem::path wkFile = files.back();
+        wkFile += "wk";
+        files.push_back(wkFile);
+        if (!names.undo.empty()) {
             files.push_back(numbered(names.undo, number));
         }
     }
     for (const std::string& name : names_.privateFiles) {
-        files.push_back(numbered(name, number));
+        files.push_back(numberedBeforeExtension(name, number));
     }
     return files;
 }
@@ -115,9 +126,6 @@ void WorkCopies::release()
     for (const auto& file : filesOf(number_)) {
         removeFileQuietly(file);
     }
-    for (std::size_t i = 0; i < names_.copies.size(); ++i) {
-        removeFileQuietly(wk(i));
-    }
     lock_->releaseAndRemove();
     lock_.reset();
     number_ = -1;
@@ -153,7 +161,9 @@ void WorkCopies::setUndoPoint() const
 {
     std::vector<FileContents> undo;
     for (std::size_t i = 0; i < names_.copies.size(); ++i) {
-        undo.push_back({undoCopy(i), read(i)});
+        if (hasUndoCopy(i)) {
+            undo.push_back({undoCopy(i), read(i)});
+        }
     }
     writeFilesAtomic(undo);
 }
@@ -161,18 +171,20 @@ void WorkCopies::setUndoPoint() const
 bool WorkCopies::hasUndo() const
 {
     for (std::size_t i = 0; i < names_.copies.size(); ++i) {
-        if (!fileExists(undoCopy(i))) {
+        if (hasUndoCopy(i) && !fileExists(undoCopy(i))) {
             return false;
         }
     }
-    return true;
+    return claimed();
 }
 
 void WorkCopies::undo() const
 {
     std::vector<FileContents> copies;
     for (std::size_t i = 0; i < names_.copies.size(); ++i) {
-        copies.push_back({copy(i), readFile(undoCopy(i))});
+        if (hasUndoCopy(i)) {
+            copies.push_back({copy(i), readFile(undoCopy(i))});
+        }
     }
     writeFilesAtomic(copies);
     dropUndo();
@@ -180,16 +192,44 @@ void WorkCopies::undo() const
 
 void WorkCopies::dropUndo() const
 {
-    for (std::size_t i = 0; i < names_.copies.size(); ++i) {
-        removeFileQuietly(undoCopy(i));
+    if (!claimed()) {
+        return;
     }
+    for (std::size_t i = 0; i < names_.copies.size(); ++i) {
+        if (hasUndoCopy(i)) {
+            removeFileQuietly(undoCopy(i));
+        }
+    }
+}
+
+bool WorkCopies::hasUndoCopy(std::size_t index) const
+{
+    return !names_.copies.at(index).undo.empty();
+}
+
+bool WorkCopies::otherInstanceLives() const
+{
+    for (int number = 0; number < maxInstances; ++number) {
+        if (number == number_ || !fileExists(lockFile(number))) {
+            continue;
+        }
+        // A lock that can be taken belongs to an instance that has ended.
+        std::optional<InstanceLock> ended = InstanceLock::tryTake(lockFile(number));
+        if (!ended) {
+            return true;
+        }
+        ended->releaseAndRemove();
+    }
+    return false;
 }
 
 void WorkCopies::removeAll()
 {
-    dropUndo();
     release();
-    for (const std::string& name : names_.closeFiles) {
+    if (otherInstanceLives()) {
+        return;
+    }
+    for (const std::string& name : names_.exchangeFiles) {
         removeFileQuietly(file(name));
     }
     if (!names_.marker.empty()) {

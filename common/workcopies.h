@@ -6,31 +6,33 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wolf {
 
-// The names an editor gives its files in the work folder.
+// The names an editor gives its files in the work folder. Every file is the
+// instance's own, numbered with its number n, unless it is listed by name as
+// an exchange file, shared on purpose between the instances of the editor.
 struct WorkCopyNames {
-    // One game file the editor works on: its numbered work copy prefix + n,
-    // the undo copy kept before each change, and whether the "wk" file that
-    // every change passes through is numbered too (prefix + n + "wk") or
-    // shared (prefix + "wk"), and whether the undo copy is the instance's own
-    // (undo + n) or shared (undo).
+    // One game file the editor works on: its work copy prefix + n, the "wk"
+    // file every change passes through (prefix + n + "wk") and the undo copy
+    // kept before each change (undo + n; none when empty).
     struct Copy {
         std::string prefix;
         std::string undo;
-        bool numberedWk = true;
-        bool numberedUndo = false;
     };
     std::vector<Copy> copies;
-    // The empty marker that exists while an instance has a file open; none
-    // when empty.
-    std::string marker;
-    // Further work-folder files of the editor, deleted on close.
-    std::vector<std::string> closeFiles;
-    // Work files only one instance uses, numbered like its copies (name + n).
+    // Further files only one instance uses: name + n, the number going before
+    // the extension ("sound.wav" gives "sound0.wav").
     std::vector<std::string> privateFiles;
+    // Files handed between running instances. They are removed on close only
+    // when no other instance of the editor lives, since one could still read
+    // them.
+    std::vector<std::string> exchangeFiles;
+    // The empty marker that exists while an instance has a file open; none
+    // when empty. Shared like the exchange files.
+    std::string marker;
 };
 
 // An editor's work copies of the game files it has open. Instances running
@@ -47,9 +49,9 @@ public:
     WorkCopies(std::filesystem::path workFolder, WorkCopyNames names);
 
     const std::filesystem::path& folder() const { return folder_; }
-    std::filesystem::path file(const std::string& name) const { return folder_ / name; }
-    // One of the private files: name + n.
-    std::filesystem::path privateFile(const std::string& name) const { return numbered(name, number_); }
+    std::filesystem::path file(std::string_view name) const { return folder_ / std::string(name); }
+    // One of the private files: name + n, the number before the extension.
+    std::filesystem::path privateFile(std::string_view name) const;
     bool claimed() const { return number_ >= 0; }
     int number() const { return number_; }
 
@@ -77,13 +79,20 @@ public:
     void undo() const;
     void dropUndo() const;
 
-    // On close: deletes the work copies, their "wk" files, the undo copies,
-    // the close files and the marker, and gives up the number.
+    // Whether an instance other than this one holds a number, and so may
+    // read the exchange files.
+    bool otherInstanceLives() const;
+
+    // On close: deletes the work copies, their "wk" files, the undo copies and
+    // the private files and gives up the number; the exchange files and the
+    // marker go too when no other instance lives.
     void removeAll();
 
 private:
-    std::filesystem::path numbered(const std::string& prefix, int number) const;
+    std::filesystem::path numbered(std::string_view prefix, int number) const;
+    std::filesystem::path numberedBeforeExtension(std::string_view name, int number) const;
     std::filesystem::path lockFile(int number) const;
+    bool hasUndoCopy(std::size_t index) const;
     std::vector<std::filesystem::path> filesOf(int number) const;
     void removeEndedInstances() const;
     void release();

@@ -41,9 +41,6 @@ public:
     // Entry i of the picture table; entries beyond P read as zero.
     PictureSize picture(int index) const;
     const std::vector<PictureSize>& pictures() const { return pictures_; }
-    // The table as Store chunk writes it back: a picture's entry changes with
-    // its import, Add new item appends one.
-    std::vector<PictureSize>& pictures() { return pictures_; }
 
     std::int32_t lengthValue(int chunk) const { return lengths_[static_cast<std::size_t>(chunk)]; }
     const std::vector<std::string>& lines() const { return lines_; }

@@ -6,24 +6,27 @@
 #include "common/backup.h"
 #include "common/files.h"
 #include "common/gamesave.h"
+#include "common/workfiles.h"
 
 namespace wolf::graph {
 
 GraphicsDocument::GraphicsDocument(std::filesystem::path workFolder, const Clock& clock)
-    : workCopies_(workFolder, workCopyNames())
-    , log_(workFolder / "vgalog.txt", clock)
+    : files_(workFolder, workCopyNames(), workfile::graphLog, clock)
 {
 }
 
 WorkCopyNames GraphicsDocument::workCopyNames()
 {
-    // The undo copies, the import file and the picture table are the
-    // instance's own: a second instance must not overwrite them. The decode
-    // file, "vga.bmp", "vga.dem" and "trens.txt" pass between instances.
-    return {{{"vghed", "vgh", true, true}, {"vggrf", "vgg", true, true}},
-            "vgany",
-            {"vgexp", "vga.bmp", "vga.dem", "trens.txt", "grimbol.bmp", "grimbol.wav"},
-            {"vginn", "vgpic"}};
+    // The decode file is kept twice: the instance's own for its exports, and
+    // the shared one with "vga.bmp", "vga.dem" and "trens.txt" for "from app".
+    using namespace workfile;
+    return {.copies = {{.prefix = std::string(graphWorkHeader), .undo = std::string(graphUndoHeader)},
+                       {.prefix = std::string(graphWorkGraph), .undo = std::string(graphUndoGraph)}},
+            .privateFiles = {std::string(graphImport), std::string(graphPictureTable), std::string(graphDecode)},
+            .exchangeFiles = {std::string(graphExchangeDecode), std::string(graphExchangePicture),
+                              std::string(graphExchangeDemo), std::string(graphExchangeNote),
+                              std::string(graphOldPicture), std::string(graphOldSound)},
+            .marker = std::string(graphMarker)};
 }
 
 void GraphicsDocument::removeStartupLeftovers(const std::filesystem::path& workFolder)
@@ -55,16 +58,13 @@ void GraphicsDocument::open(const std::filesystem::path& graphFile, const std::f
         const HuffmanDecoder decoder(tree);
         (void)ChunkCatalog::build(file, decoder);
     }
-    workCopies_.claim();
-    workCopies_.copyIn({header, graphFile});
+    files_.open({header, graphFile}, 1);
     gameGraph_ = graphFile;
     gameHeader_ = header;
     dictionary_ = dictionary;
     tree_.reset();
     rebuild(progress);
-    changeCount_ = 0;
-    undoAvailable_ = false;
-    log_.startRun(gameGraph_);
+    files_.log().startRun(gameGraph_);
 }
 
 void GraphicsDocument::rebuild(const RebuildProgress& progress)
@@ -85,14 +85,20 @@ Bytes GraphicsDocument::decode(int chunk) const
 {
     Bytes decoded = decoder_->decode(catalog_->chunkBits(*file_, chunk));
     writeFileAtomic(decodeFile(), decoded);
+    writeFileAtomic(exchangeDecodeFile(), decoded);
     return decoded;
 }
 
-bool GraphicsDocument::store(int chunk, std::span<const std::uint8_t> data, bool newEndscreen, Prompts& prompts)
+bool GraphicsDocument::store(int chunk, std::span<const std::uint8_t> data, std::optional<PictureSize> size,
+                             Prompts& prompts)
 {
     writeFileAtomic(importFile(), data);
-    const auto files =
-        storeChunk(*file_, catalog_->pictures(), codes_, chunk, data, newEndscreen, prompts, catalog_->tiles());
+    std::vector<PictureSize> pictures = catalog_->pictures();
+    const int index = chunk - catalog_->firstPicture();
+    if (size && index >= 0 && static_cast<std::size_t>(index) < pictures.size()) {
+        pictures[static_cast<std::size_t>(index)] = *size;
+    }
+    const auto files = storeChunk(*file_, pictures, codes_, chunk, data, false, prompts, catalog_->tiles());
     if (!files) {
         return false;
     }
@@ -100,12 +106,17 @@ bool GraphicsDocument::store(int chunk, std::span<const std::uint8_t> data, bool
     return true;
 }
 
-bool GraphicsDocument::add(int afterChunk, std::span<const std::uint8_t> data, bool newEndscreen, Prompts& prompts)
+bool GraphicsDocument::add(int afterChunk, std::span<const std::uint8_t> data, std::optional<PictureSize> newPicture,
+                           bool newEndscreen, Prompts& prompts)
 {
     GraphicsFile widened = *file_;
     widened.insertEmptyChunkAfter(afterChunk);
     writeFileAtomic(importFile(), data);
-    const auto files = storeChunk(widened, catalog_->pictures(), codes_, afterChunk + 1, data, newEndscreen, prompts);
+    std::vector<PictureSize> pictures = catalog_->pictures();
+    if (newPicture) {
+        pictures.push_back(*newPicture);
+    }
+    const auto files = storeChunk(widened, pictures, codes_, afterChunk + 1, data, newEndscreen, prompts);
     if (!files) {
         return false;
     }
@@ -124,29 +135,16 @@ void GraphicsDocument::rearrange()
 
 void GraphicsDocument::commit(const RewrittenFiles& files, Step step)
 {
-    const bool newStep = step == Step::New || !undoAvailable_;
-    if (newStep) {
-        workCopies_.setUndoPoint();
-    }
     if (!files.pictureTable.empty()) {
         writeFileAtomic(pictureTableFile(), files.pictureTable);
     }
-    workCopies_.commit({files.header, files.graph});
-    undoAvailable_ = true;
-    if (newStep) {
-        ++changeCount_;
-    }
+    files_.commit({files.header, files.graph}, step);
     rebuild();
 }
 
 void GraphicsDocument::undo()
 {
-    workCopies_.undo();
-    undoAvailable_ = false;
-    // The count says whether the work copy differs from the game files: an
-    // undo point from before a save makes them differ again.
-    changeCount_ = changeCount_ > 0 ? changeCount_ - 1 : 1;
-    log_.append("   Change Undone");
+    files_.undo("   Change Undone");
     rebuild();
 }
 
@@ -158,28 +156,19 @@ const SaveTexts saveTexts{"Save VGA files?", " with backup ", " overwriting old"
 
 Outcome GraphicsDocument::save(Prompts& prompts)
 {
-    const auto note = saveToGame(prompts, saveTexts, gameGraph_,
-                                 {{gameHeader_, workCopies_.read(0)}, {gameGraph_, workCopies_.read(1)}});
-    if (!note) {
+    if (files_.save(prompts, saveTexts) == Outcome::Declined) {
         return Outcome::Declined;
     }
-    changeCount_ = 0;
-    log_.append("   " + gameGraph_.filename().string() + " Saved" + *note);
     prompts.tell(MessageKind::Information, "File saved.");
     return Outcome::Done;
 }
 
 Outcome GraphicsDocument::restore(Prompts& prompts)
 {
-    const auto note = restoreGame(prompts, {gameHeader_, gameGraph_});
-    if (!note) {
+    if (files_.restore(prompts) == Outcome::Declined) {
         return Outcome::Declined;
     }
-    workCopies_.copyIn({gameHeader_, gameGraph_});
-    workCopies_.dropUndo();
-    undoAvailable_ = false;
     rebuild();
-    log_.append("   " + gameGraph_.filename().string() + " Restored from backup" + *note);
     prompts.tell(MessageKind::Information, "File restored.");
     return Outcome::Done;
 }
@@ -190,17 +179,15 @@ Outcome GraphicsDocument::insertPalette(int chunk, const IndexedImage& swatched,
     // when no backup was made or an older backup lies beside them.
     const std::vector<FileContents> gameBefore{{gameHeader_, readFile(gameHeader_)},
                                                {gameGraph_, readFile(gameGraph_)}};
-    const int countBefore = changeCount_;
-    if (!store(chunk, pictureToPlanar(swatched), false, prompts)) {
+    const int countBefore = files_.changeCount();
+    if (!store(chunk, pictureToPlanar(swatched), std::nullopt, prompts)) {
         return Outcome::Declined;
     }
-    const auto saved = saveToGame(prompts, saveTexts, gameGraph_,
-                                  {{gameHeader_, workCopies_.read(0)}, {gameGraph_, workCopies_.read(1)}});
     // Declined, nothing reached the game: there is nothing to restore and no
     // backup to ask about, only the swatch to take out of the work copies.
     std::string note;
+    const bool saved = files_.save(prompts, saveTexts) == Outcome::Done;
     if (saved) {
-        log_.append("   " + gameGraph_.filename().string() + " Saved" + *saved);
         prompts.tell(MessageKind::Information, paletteCaptureMessage);
         writeFilesAtomic(gameBefore);
         if (hasBackup(gameGraph_) && prompts.ask(MessageKind::Confirmation, "Delete backup?")) {
@@ -208,12 +195,10 @@ Outcome GraphicsDocument::insertPalette(int chunk, const IndexedImage& swatched,
             note = " (deleted)";
         }
     }
-    workCopies_.undo();
-    undoAvailable_ = false;
-    changeCount_ = countBefore;
+    files_.takeBack(countBefore);
     rebuild();
     if (saved) {
-        log_.append("   " + gameGraph_.filename().string() + " Restored from backup" + note);
+        files_.log().append("   " + gameGraph_.filename().string() + " Restored from backup" + note);
         prompts.tell(MessageKind::Information, "File restored.");
     }
     return Outcome::Done;
@@ -221,7 +206,7 @@ Outcome GraphicsDocument::insertPalette(int chunk, const IndexedImage& swatched,
 
 void GraphicsDocument::close()
 {
-    workCopies_.removeAll();
+    files_.close();
 }
 
 } // namespace wolf::graph

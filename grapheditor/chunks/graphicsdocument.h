@@ -9,10 +9,9 @@
 #include "grapheditor/codec/huffmantree.h"
 
 #include "common/bytes.h"
+#include "common/filedocument.h"
 #include "common/image.h"
-#include "common/prompts.h"
-#include "common/toollog.h"
-#include "common/workcopies.h"
+#include "common/workfiles.h"
 
 #include <filesystem>
 #include <memory>
@@ -53,36 +52,39 @@ public:
     // bytes or less keeps the tree in use) and refills every table.
     void rebuild(const RebuildProgress& progress = {});
 
-    const WorkCopies& workCopies() const { return workCopies_; }
-    std::filesystem::path headerCopy() const { return workCopies_.copy(0); }
-    std::filesystem::path graphCopy() const { return workCopies_.copy(1); }
-    std::filesystem::path decodeFile() const { return workCopies_.file("vgexp"); }
-    std::filesystem::path importFile() const { return workCopies_.privateFile("vginn"); }
-    std::filesystem::path pictureTableFile() const { return workCopies_.privateFile("vgpic"); }
+    const WorkCopies& workCopies() const { return files_.workCopies(); }
+    std::filesystem::path headerCopy() const { return workCopies().copy(0); }
+    std::filesystem::path graphCopy() const { return workCopies().copy(1); }
+    // The latest decoded chunk: the instance's own, and the copy handed to
+    // other instances.
+    std::filesystem::path decodeFile() const { return workCopies().privateFile(workfile::graphDecode); }
+    std::filesystem::path exchangeDecodeFile() const { return workCopies().file(workfile::graphExchangeDecode); }
+    std::filesystem::path importFile() const { return workCopies().privateFile(workfile::graphImport); }
+    std::filesystem::path pictureTableFile() const { return workCopies().privateFile(workfile::graphPictureTable); }
     const std::filesystem::path& gameGraph() const { return gameGraph_; }
     const std::filesystem::path& gameHeader() const { return gameHeader_; }
 
     const GraphicsFile& file() const { return *file_; }
     const ChunkCatalog& catalog() const { return *catalog_; }
-    // The picture table Store chunk writes back; the window changes an entry
-    // with a picture import and appends one for a new picture.
-    std::vector<PictureSize>& pictures() { return catalog_->pictures(); }
     const HuffmanTree& tree() const { return *tree_; }
     const CodeTable& codes() const { return codes_; }
 
-    int changeCount() const { return changeCount_; }
-    bool canUndo() const { return undoAvailable_; }
+    int changeCount() const { return files_.changeCount(); }
+    bool canUndo() const { return files_.canUndo(); }
 
-    // Decodes chunk k and leaves the bytes in the decode file too.
+    // Decodes chunk k and leaves the bytes in both decode files too.
     Bytes decode(int chunk) const;
 
-    // Stores `data` into chunk k through the import file; false when a
-    // question was answered No (nothing changed then).
-    [[nodiscard]] bool store(int chunk, std::span<const std::uint8_t> data, bool newEndscreen, Prompts& prompts);
+    // Stores `data` into chunk k through the import file; a picture's new
+    // size goes into the picture table with it. False when a question was
+    // answered No: nothing changed then, the picture table neither.
+    [[nodiscard]] bool store(int chunk, std::span<const std::uint8_t> data, std::optional<PictureSize> size,
+                             Prompts& prompts);
 
     // Add new item: inserts an empty chunk after `afterChunk` and stores
-    // `data` there.
-    [[nodiscard]] bool add(int afterChunk, std::span<const std::uint8_t> data, bool newEndscreen, Prompts& prompts);
+    // `data` there; a new picture's size is appended to the picture table.
+    [[nodiscard]] bool add(int afterChunk, std::span<const std::uint8_t> data, std::optional<PictureSize> newPicture,
+                           bool newEndscreen, Prompts& prompts);
 
     // Groups the chunks after the pictures by category, as part of the
     // latest change (the Add it follows): one UNDO takes both back.
@@ -103,17 +105,16 @@ public:
     // and the work copies as they were before the swatch.
     Outcome insertPalette(int chunk, const IndexedImage& swatched, Prompts& prompts);
 
-    ToolLog& log() { return log_; }
+    ToolLog& log() { return files_.log(); }
 
     // Deletes the work copies and every work file of this editor.
     void close();
 
 private:
-    enum class Step { New, JoinLatest };
+    using Step = FileDocument::Step;
     void commit(const RewrittenFiles& files, Step step = Step::New);
 
-    WorkCopies workCopies_;
-    ToolLog log_;
+    FileDocument files_;
     std::filesystem::path gameGraph_;
     std::filesystem::path gameHeader_;
     std::filesystem::path dictionary_;
@@ -122,8 +123,6 @@ private:
     CodeTable codes_;
     std::optional<GraphicsFile> file_;
     std::optional<ChunkCatalog> catalog_;
-    int changeCount_ = 0;
-    bool undoAvailable_ = false;
 };
 
 } // namespace wolf::graph

@@ -315,10 +315,13 @@ void TForm1::FormCreate()
             setRememberedFile(gameFolder / ("VGAGRAPH" + settingsAtStart_.gameExtension()));
         }
     }
-    // Tells a first instance in this folder that this one started.
+    // Tells a first instance in this folder that this one started. The signal
+    // has a name of its own: the program itself is called "grimbol" and lives
+    // in the work folder.
     guarded([this] {
         const std::filesystem::path settingsFile = workFolder_ / SharedSettings::fileName;
-        writeFileAtomic(workFolder_ / "grimbol", fileExists(settingsFile) ? readFile(settingsFile) : Bytes{});
+        writeFileAtomic(workFolder_ / workfile::graphSignal,
+                        fileExists(settingsFile) ? readFile(settingsFile) : Bytes{});
     });
     cb1->hide();
     refreshControls();
@@ -340,8 +343,8 @@ void TForm1::Timer1Timer()
     }
     ++ticks_;
     if (ticks_ == signalTicks) {
-        removeFileQuietly(workFolder_ / "grimbol");
-    } else if (ticks_ > signalTicks && fileExists(workFolder_ / "grimbol")) {
+        removeFileQuietly(workFolder_ / workfile::graphSignal);
+    } else if (ticks_ > signalTicks && fileExists(workFolder_ / workfile::graphSignal)) {
         otherInstance_ = true;
         const ChunkType type = selectedType();
         if (type == ChunkType::Picture || type == ChunkType::Demo) {

@@ -289,7 +289,7 @@ void TForm1::lb1Click()
             break;
         case ChunkType::Picture:
             showPicture(chunk);
-            writeFileAtomic(workFolder_ / "vga.bmp", pictureToBmp(*shown_, palette_));
+            writeFileAtomic(workFolder_ / workfile::graphExchangePicture, pictureToBmp(*shown_, palette_));
             pictureNumber->setText(QString::number(chunk));
             break;
         case ChunkType::Text:
@@ -368,7 +368,7 @@ void TForm1::showOther(int chunk, ChunkType type)
     pc1->setCurrentIndex(OtherPage);
     otherNumber->setText(QString::number(chunk));
     if (type == ChunkType::Demo) {
-        copyFileAtomic(document_.decodeFile(), workFolder_ / "vga.dem");
+        copyFileAtomic(document_.decodeFile(), workFolder_ / workfile::graphExchangeDemo);
     }
 }
 
@@ -386,7 +386,7 @@ void TForm1::clearImport()
 void TForm1::writeTransferNote()
 {
     const std::string line = selectedLine();
-    writeLinesAtomic(workFolder_ / "trens.txt",
+    writeLinesAtomic(workFolder_ / workfile::graphExchangeNote,
                      {folderOf(document_.gameGraph()).string(), line.size() > 1 ? line.substr(1, 14) : ""});
 }
 
@@ -491,14 +491,14 @@ void TForm1::tempClick()
         const ChunkType type = selectedType();
         bool accepted = true;
         if (type == ChunkType::Picture) {
-            accepted = importPictureFile(workFolder_ / "vga.bmp");
+            accepted = importPictureFile(workFolder_ / workfile::graphExchangePicture);
         } else if (type == ChunkType::Demo) {
-            copyFileAtomic(workFolder_ / "vga.dem", document_.importFile());
+            copyFileAtomic(workFolder_ / workfile::graphExchangeDemo, document_.importFile());
         } else {
-            copyFileAtomic(document_.decodeFile(), document_.importFile());
+            copyFileAtomic(document_.exchangeDecodeFile(), document_.importFile());
         }
         useEnabled_ = accepted;
-        const std::vector<std::string> note = readLines(workFolder_ / "trens.txt");
+        const std::vector<std::string> note = readLines(workFolder_ / workfile::graphExchangeNote);
         importName_ = note.empty() ? "" : note[0];
         transferLine_ = note.size() > 1 ? note[1] : "";
         Label14->setFullText(QString::fromStdString(importName_));
@@ -511,13 +511,7 @@ Bytes TForm1::importData(int chunk, ChunkType type)
 {
     switch (type) {
     case ChunkType::Picture: {
-        Bytes planar = writePictureImport(*import_, services_.dialogs);
-        const int index = chunk - document_.catalog().firstPicture();
-        auto& pictures = document_.pictures();
-        if (index >= 0 && static_cast<std::size_t>(index) < pictures.size()) {
-            pictures[static_cast<std::size_t>(index)] = import_->size();
-        }
-        return planar;
+        return writePictureImport(*import_, services_.dialogs);
     }
     case ChunkType::Text: {
         const auto text = unicodeToCp437(memo1->toPlainText().toStdU16String());
@@ -557,7 +551,8 @@ void TForm1::useClick()
             return;
         }
         const Bytes stored = importData(chunk, type);
-        if (!document_.store(chunk, stored, false, services_.dialogs)) {
+        const auto size = type == ChunkType::Picture ? std::optional(import_->size()) : std::nullopt;
+        if (!document_.store(chunk, stored, size, services_.dialogs)) {
             return;
         }
         useEnabled_ = false;

@@ -236,12 +236,8 @@ void TForm1::addItem(int choice)
             last = k;
         }
     }
-    const std::size_t picturesBefore = document_.pictures().size();
-    if (category == ChunkType::Picture) {
-        document_.pictures().push_back({64, 64});
-    }
-    if (!document_.add(last, *itemData, category == ChunkType::Endscreen, services_.dialogs)) {
-        document_.pictures().resize(picturesBefore);
+    const auto newPicture = category == ChunkType::Picture ? std::optional(PictureSize{64, 64}) : std::nullopt;
+    if (!document_.add(last, *itemData, newPicture, category == ChunkType::Endscreen, services_.dialogs)) {
         return;
     }
     document_.log().append(std::string("   Added a new ") + chunkTypeWord(category));

@@ -6,23 +6,58 @@
 #include "mapeditor/mapfile/maptexts.h"
 
 #include "common/backup.h"
+#include "common/error.h"
 #include "common/files.h"
+#include "common/workfiles.h"
 
 #include <algorithm>
 
 namespace wolf::maps {
+
+namespace {
+
+WorkCopyNames mapWorkFiles()
+{
+    using namespace workfile;
+    return {.copies = {{.prefix = std::string(mapWork), .undo = {}}},
+            .privateFiles = {std::string(mapLevelCountMaps), std::string(mapLevelCountHead)},
+            .exchangeFiles = {std::string(mapExchangeLevel), std::string(mapExchangeNote),
+                              std::string(mapOldExchangeLevel)},
+            .marker = {}};
+}
+
+} // namespace
 
 MapDocument::MapDocument(MapWorkspace workspace, Prompts& prompts, RandomSource& random)
     : workspace_(std::move(workspace))
     , prompts_(prompts)
     , random_(random)
 {
+    if (workspace_.folder.empty()) {
+        return;
+    }
+    workFiles_.emplace(workspace_.folder, mapWorkFiles());
+    try {
+        workFiles_->claim();
+    } catch (const FileError& error) {
+        prompts_.tell(MessageKind::Error, error.what());
+    }
 }
 
 MapDocument::~MapDocument()
 {
-    if (!workspace_.workFile.empty()) {
-        removeFileQuietly(workspace_.workFile);
+    close();
+}
+
+std::filesystem::path MapDocument::workFile() const
+{
+    return workFiles_ && workFiles_->claimed() ? workFiles_->copy(0) : std::filesystem::path();
+}
+
+void MapDocument::close()
+{
+    if (workFiles_) {
+        workFiles_->removeAll();
     }
 }
 
@@ -61,8 +96,8 @@ bool MapDocument::reopen(const std::filesystem::path& mapPath, bool keepIgnoreFl
     level->ignoreFloors = keepIgnoreFloors && level_.ignoreFloors;
     const int first = opened.file->store().filePositionOf(0);
     const LoadReport report = opened.file->store().load(first, *level, LoadOptions{definitionsDefineFloorRange, true});
-    if (!workspace_.workFile.empty()) {
-        opened.file->store().attachWorkFile(workspace_.workFile);
+    if (const std::filesystem::path file = workFile(); !file.empty()) {
+        opened.file->store().attachWorkFile(file);
     }
     map_ = std::move(opened.file);
     level_ = std::move(*level);
@@ -247,7 +282,7 @@ void MapDocument::exportForOtherInstances() const
         || level_.height() > maxLevelFileSide) {
         return;
     }
-    exportLevel(workspace_.folder / "map.lvl");
+    exportLevel(workspace_.folder / workfile::mapExchangeLevel);
 }
 
 void MapDocument::saveLevelList(const std::filesystem::path& path) const
@@ -294,7 +329,13 @@ bool MapDocument::resizeLevel(int width, int height)
 
 bool MapDocument::changeLevelCount(const LevelCountChange& change)
 {
-    const LevelCountResult result = maps::changeLevelCount(*map_, change, workspace_.folder, prompts_);
+    if (!workFiles_ || !workFiles_->claimed()) {
+        throw FileError(workspace_.folder, "no work folder to build the new level count in");
+    }
+    const LevelCountResult result = maps::changeLevelCount(
+        *map_, change,
+        {workFiles_->privateFile(workfile::mapLevelCountMaps), workFiles_->privateFile(workfile::mapLevelCountHead)},
+        prompts_);
     return result.changed && reopen(result.mapPath, true);
 }
 

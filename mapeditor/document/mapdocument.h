@@ -10,6 +10,7 @@
 #include "common/prompts.h"
 #include "common/random.h"
 #include "common/toollog.h"
+#include "common/workcopies.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,12 +23,12 @@ namespace wolf::maps {
 
 // Where the document keeps its files and what it reports to.
 struct MapWorkspace {
-    // The work folder, for "gamemaps.wk" and "maphead.wk"; empty when the
-    // level count cannot be changed (the command-line tool).
+    // The work folder. There the document claims the instance work file the
+    // level store is written to after every change ("map" + n), hands levels
+    // to other instances and builds a changed level count. Empty keeps the
+    // store in memory only and changes no level count (the command-line
+    // tool).
     std::filesystem::path folder;
-    // The instance work file the level store is written to after every
-    // change; empty keeps the store in memory only.
-    std::filesystem::path workFile;
     // The editor's log, or none.
     ToolLog* log = nullptr;
 };
@@ -39,8 +40,10 @@ struct MapWorkspace {
 // and the command-line tool both work through it.
 class MapDocument {
 public:
+    // Claims the instance work file; when that fails it says so and keeps
+    // the level store in memory.
     MapDocument(MapWorkspace workspace, Prompts& prompts, RandomSource& random);
-    // Deletes the instance work file.
+    // Closes, as close() does.
     ~MapDocument();
     MapDocument(const MapDocument&) = delete;
     MapDocument& operator=(const MapDocument&) = delete;
@@ -56,6 +59,11 @@ public:
     // keeps the map file it had. Files are never changed by opening.
     [[nodiscard]] bool open(const std::filesystem::path& mapPath);
     bool isOpen() const { return map_ != nullptr; }
+    // The instance work file; empty when the store is kept in memory.
+    std::filesystem::path workFile() const;
+    // Deletes the instance work file, and the level exchange files when no
+    // other instance lives.
+    void close();
     const MapFile& map() const { return *map_; }
     // Panel1's text of the latest opening ("No mapheadfile , do not worry"…).
     const std::string& panelMessage() const { return panelMessage_; }
@@ -187,6 +195,7 @@ private:
     void log(const std::string& entry) const;
 
     MapWorkspace workspace_;
+    std::optional<WorkCopies> workFiles_;
     Prompts& prompts_;
     RandomSource& random_;
     std::unique_ptr<MapFile> map_;

@@ -6,6 +6,7 @@
 
 #include "common/error.h"
 #include "common/files.h"
+#include "common/workfiles.h"
 
 namespace wolf::maps {
 
@@ -22,7 +23,7 @@ void MapDocument::exportLevel(const std::filesystem::path& path) const
         return;
     }
     const std::string entry = map_->store().listEntry(currentListPosition());
-    writeLinesAtomic(workspace_.folder / "mes", {map_->path().string(), entry.substr(0, 4)});
+    writeLinesAtomic(workspace_.folder / workfile::mapExchangeNote, {map_->path().string(), entry.substr(0, 4)});
 }
 
 void MapDocument::importFromFile(const std::filesystem::path& path, const std::function<void()>& show)
@@ -32,12 +33,13 @@ void MapDocument::importFromFile(const std::filesystem::path& path, const std::f
 
 void MapDocument::importFromOtherInstance(const std::function<void()>& show)
 {
-    const std::filesystem::path mes = workspace_.folder / "mes";
+    const std::filesystem::path mes = workspace_.folder / workfile::mapExchangeNote;
     const std::vector<std::string> lines = readLines(mes);
     if (lines.size() < 2) {
         throw FileError(mes, "does not name the exported map file and level");
     }
-    importLevel(workspace_.folder / "map.lvl", " imported from " + lines[0] + " level" + lines[1], show);
+    importLevel(workspace_.folder / workfile::mapExchangeLevel, " imported from " + lines[0] + " level" + lines[1],
+                show);
 }
 
 void MapDocument::importLevel(const std::filesystem::path& path, const std::string& note,

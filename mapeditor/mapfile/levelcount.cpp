@@ -81,8 +81,8 @@ void appendOffset(ByteWriter& head, std::size_t offset)
 
 } // namespace
 
-LevelCountResult changeLevelCount(const MapFile& map, const LevelCountChange& change,
-                                  const std::filesystem::path& workFolder, Prompts& questions)
+LevelCountResult changeLevelCount(const MapFile& map, const LevelCountChange& change, const LevelCountScratch& scratch,
+                                  Prompts& questions)
 {
     const LevelStore& store = map.store();
     const int n = change.levels;
@@ -132,10 +132,8 @@ LevelCountResult changeLevelCount(const MapFile& map, const LevelCountChange& ch
     for (int entry = n; entry < minimumMapheadEntries; ++entry) {
         head.u32(0xFFFFFFFFu);
     }
-    const std::filesystem::path mapsWork = workFolder / "gamemaps.wk";
-    const std::filesystem::path headWork = workFolder / "maphead.wk";
-    writeFileAtomic(mapsWork, maps);
-    writeFileAtomic(headWork, head.bytes());
+    writeFileAtomic(scratch.maps, maps);
+    writeFileAtomic(scratch.head, head.bytes());
 
     offerBackup(map, questions);
     writeFilesAtomic({{map.path(), maps}, {map.mapheadPath(), head.bytes()}});

@@ -34,12 +34,18 @@ struct LevelCountResult {
     std::filesystem::path mapPath;
 };
 
-// Keeps the first levels or appends empty ones: builds "gamemaps.wk" and
-// "maphead.wk" in the work folder, offers the backup, copies them over the
-// game's map file and MAPHEAD and offers to rename the game files to the
-// extension ".WL" + (levels div 10).
-LevelCountResult changeLevelCount(const MapFile& map, const LevelCountChange& change,
-                                  const std::filesystem::path& workFolder, Prompts& questions);
+// Where the new map file and MAPHEAD are built before they replace the game's.
+struct LevelCountScratch {
+    std::filesystem::path maps;
+    std::filesystem::path head;
+};
+
+// Keeps the first levels or appends empty ones: builds the new files in the
+// scratch files, offers the backup, copies them over the game's map file and
+// MAPHEAD and offers to rename the game files to the extension ".WL" +
+// (levels div 10).
+LevelCountResult changeLevelCount(const MapFile& map, const LevelCountChange& change, const LevelCountScratch& scratch,
+                                  Prompts& questions);
 
 // Renames each game file of the folder with the old extension to the new
 // one; files that do not exist, or whose new name is taken, are passed over.

@@ -41,29 +41,6 @@ QToolButton* panelButton(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
-// The files of the map editor in the work folder: the instance work file
-// "map" + N, and those deleted when the window closes.
-WorkCopyNames mapWorkFiles()
-{
-    WorkCopyNames names;
-    names.copies = {{"map", "", false, false}};
-    names.closeFiles = {"map.lvl", "wp.lvl", "mes", "vswap.wk", "maphead.wk", "gamemaps.wk"};
-    return names;
-}
-
-// Claims this instance's work file, removing those that ended instances left
-// behind. Without one the level store stays in memory.
-std::filesystem::path claimWorkFile(WorkCopies& copies, Dialogs& dialogs)
-{
-    try {
-        copies.claim();
-        return copies.copy(0);
-    } catch (const FileError& error) {
-        dialogs.error(error.what());
-        return {};
-    }
-}
-
 } // namespace
 
 TForm1::TForm1(ProgramFolders folders, Services services, QWidget* parent)
@@ -72,10 +49,7 @@ TForm1::TForm1(ProgramFolders folders, Services services, QWidget* parent)
     , dataFolder_(std::move(folders.data))
     , services_(services)
     , log_(workFolder_ / "maplog.txt", services.clock)
-    , workCopies_(workFolder_, mapWorkFiles())
-    , document_(
-          std::make_unique<MapDocument>(MapWorkspace{workFolder_, claimWorkFile(workCopies_, services.dialogs), &log_},
-                                        services.dialogs, services.random))
+    , document_(std::make_unique<MapDocument>(MapWorkspace{workFolder_, &log_}, services.dialogs, services.random))
 {
     setObjectName("Form1");
     createControls();
@@ -333,7 +307,7 @@ void TForm1::FormClose()
     if (document_->isOpen()) {
         writeSettings();
     }
-    workCopies_.removeAll();
+    document_->close();
 }
 
 void TForm1::writeSettings()

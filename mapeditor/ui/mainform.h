@@ -12,7 +12,6 @@
 #include "common/ticker.h"
 #include "common/toollog.h"
 #include "common/ui/dialogs.h"
-#include "common/workcopies.h"
 
 #include <QImage>
 #include <QPoint>
@@ -257,7 +256,6 @@ private:
     std::filesystem::path dataFolder_;
     Services services_;
     ToolLog log_;
-    WorkCopies workCopies_;
     std::unique_ptr<MapDocument> document_;
     std::unique_ptr<MapResources> resources_;
     SharedSettings settingsAtStart_;

@@ -17,6 +17,7 @@
 #include "common/ui/logwindow.h"
 #include "common/ui/qimages.h"
 #include "common/ui/qpaths.h"
+#include "common/workfiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,11 +42,6 @@ namespace {
 constexpr int scrollStep = tilePitch;
 // The map view can be made this small; it scrolls.
 constexpr int smallestView = 160;
-
-// The signal file that another instance may have exported a level. The
-// program itself is called "brakmir" and lives in the work folder, so the
-// signal carries an extension of its own.
-constexpr const char* signalFileName = "brakmir.signal";
 
 } // namespace
 
@@ -424,7 +420,7 @@ void TForm1::tick()
         guarded([&] { document_->exportForOtherInstances(); });
     }
     if (ticks_ == 7) {
-        removeFileQuietly(workFolder_ / signalFileName);
+        removeFileQuietly(workFolder_ / workfile::mapSignal);
     }
     // Shortly after a level was chosen its statistics are counted once more.
     if (levelTicks_ == 4 && document_->isOpen()) {

@@ -4,6 +4,7 @@
 
 #include "common/image.h"
 #include "common/palette.h"
+#include "common/workfiles.h"
 
 #include <filesystem>
 #include <string>
@@ -30,10 +31,10 @@ bool exportItem(const PageFile& file, ItemKind kind, int number, const std::file
 struct ExchangeFiles {
     std::filesystem::path folder;
 
-    std::filesystem::path picture() const { return folder / "wp.bmp"; }
-    std::filesystem::path rawSprite() const { return folder / "wp.rsd"; }
-    std::filesystem::path sound() const { return folder / "wp.wav"; }
-    std::filesystem::path transfer() const { return folder / "trans.txt"; }
+    std::filesystem::path picture() const { return folder / workfile::pageExchangePicture; }
+    std::filesystem::path rawSprite() const { return folder / workfile::pageExchangeRawSprite; }
+    std::filesystem::path sound() const { return folder / workfile::pageExchangeSound; }
+    std::filesystem::path transfer() const { return folder / workfile::pageExchangeNote; }
 
     // "wp.bmp" with the picture and "wp.rsd" with the item's bytes up to the
     // next chunk.

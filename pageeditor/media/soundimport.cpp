@@ -11,12 +11,11 @@ std::string resampleQuestion(std::uint32_t rate)
     return "Sound is " + std::to_string(rate) + "Hz. Resample to 6896 Hz?";
 }
 
-std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile, const std::filesystem::path& workFolder,
+std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile, const SoundImportFiles& files,
                                          Prompts& prompts)
 {
-    const std::filesystem::path copy = workFolder / "sound.wav";
     const Bytes wav = readFile(wavFile);
-    writeFileAtomic(copy, wav);
+    writeFileAtomic(files.copy, wav);
     if (ByteReader(wav, wavFile).u8(32) != 1) {
         prompts.tell(MessageKind::Error, notEightBitMonoMessage);
         return std::nullopt;
@@ -30,20 +29,19 @@ std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile, c
         sound.samples = wavSamples(wav, layout);
         sound.durationLabel = soundDuration(static_cast<std::int64_t>(sound.samples.size()));
     }
-    writeFileAtomic(workFolder / "snd", sound.samples);
+    writeFileAtomic(files.samples, sound.samples);
     if (sound.samples.size() > 65536) {
         prompts.tell(MessageKind::Error, soundTooLargeMessage);
     }
     return sound;
 }
 
-std::optional<Bytes> importedSamples(const std::filesystem::path& workFolder)
+std::optional<Bytes> importedSamples(const SoundImportFiles& files)
 {
-    const std::filesystem::path snd = workFolder / "snd";
-    if (!fileExists(snd)) {
+    if (!fileExists(files.samples)) {
         return std::nullopt;
     }
-    return readFile(snd);
+    return readFile(files.samples);
 }
 
 } // namespace wolf::page

@@ -20,15 +20,21 @@ struct ImportedSound {
     std::string durationLabel; // "Resamp. 1.2 sec" or "1.2 sec"
 };
 
-// Imports a WAV file into the work folder: an unchanged copy as "sound.wav"
-// and the converted samples as "snd". A file that is not 8-bit mono is
-// refused with its message and "snd" keeps its content (nothing returned).
-// Throws FileError for a file without a "data" tag or one too short.
-std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile, const std::filesystem::path& workFolder,
+// Where an instance keeps its imported sound: an unchanged copy of the WAV
+// file ("sound.wav") and the samples as converted for the game ("snd").
+struct SoundImportFiles {
+    std::filesystem::path copy;
+    std::filesystem::path samples;
+};
+
+// Imports a WAV file: writes its copy and its converted samples. A file that
+// is not 8-bit mono is refused with its message and the samples file keeps
+// its content (nothing returned). Throws FileError for a file without a
+// "data" tag or one too short.
+std::optional<ImportedSound> importSound(const std::filesystem::path& wavFile, const SoundImportFiles& files,
                                          Prompts& prompts);
 
-// The converted samples of the last import ("snd"); nothing when there is
-// none yet.
-std::optional<Bytes> importedSamples(const std::filesystem::path& workFolder);
+// The converted samples of the last import; nothing when there is none yet.
+std::optional<Bytes> importedSamples(const SoundImportFiles& files);
 
 } // namespace wolf::page

@@ -2,7 +2,7 @@
 
 #include "common/backup.h"
 #include "common/files.h"
-#include "common/gamesave.h"
+#include "common/workfiles.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,8 +27,7 @@ bool hasMapTemp(const std::filesystem::path& folder)
 } // namespace
 
 PageDocument::PageDocument(std::filesystem::path workFolder, const Clock& clock)
-    : workCopies_(workFolder, workCopyNames())
-    , log_(workFolder / "vswplog.txt", clock)
+    : files_(workFolder, workCopyNames(), workfile::pageLog, clock)
 {
 }
 
@@ -39,83 +38,59 @@ bool PageDocument::isVersion10(const std::filesystem::path& gameFile)
 
 WorkCopyNames PageDocument::workCopyNames()
 {
-    // The exchange files and the imported sound go too: nothing of a session
-    // is left for the next one to mistake for its own.
-    return {{{"vswap", "vsw", false}},
-            "vswpny",
-            {"wp.bmp", "wp.rsd", "wp.wav", "snd", "sound.wav", "trans.txt", "vswshot.png"},
-            {}};
+    // The imported sound is the instance's own; the exchange files go with
+    // the last instance, so nothing of a session is left for the next one to
+    // mistake for its own.
+    using namespace workfile;
+    return {.copies = {{.prefix = std::string(pageWork), .undo = std::string(pageUndo)}},
+            .privateFiles = {std::string(pageSound), std::string(pageSoundCopy)},
+            .exchangeFiles = {std::string(pageExchangePicture), std::string(pageExchangeRawSprite),
+                              std::string(pageExchangeSound), std::string(pageExchangeNote),
+                              std::string(pageScreenshot)},
+            .marker = std::string(pageMarker)};
 }
 
 void PageDocument::open(const std::filesystem::path& gameFile)
 {
-    if (!workCopies_.claimed()) {
-        workCopies_.claim();
-    }
-    workCopies_.copyIn({gameFile});
-    workCopies_.dropUndo();
-    gameFile_ = gameFile;
+    files_.open({gameFile}, 0);
     backupExists_ = hasBackup(gameFile);
     version10_ = isVersion10(gameFile);
-    changeCount_ = 0;
-    undoAvailable_ = false;
-    log_.startRun(gameFile_.filename());
+    files_.log().startRun(gameFile.filename());
 }
 
 PageFile PageDocument::read() const
 {
-    return readPageFile(workCopies_.read(0), path());
+    return readPageFile(files_.read(0), path());
 }
 
 void PageDocument::commit(const Bytes& rebuilt)
 {
-    workCopies_.setUndoPoint();
-    workCopies_.commit({rebuilt});
-    undoAvailable_ = true;
-    ++changeCount_;
+    files_.commit({rebuilt});
 }
 
 void PageDocument::undo()
 {
-    workCopies_.undo();
-    undoAvailable_ = false;
-    // The count says whether the work copy differs from the game files: an
-    // undo point from before a save makes them differ again.
-    changeCount_ = changeCount_ > 0 ? changeCount_ - 1 : 1;
-    log_.append("   Changes Undone");
+    files_.undo("   Changes Undone");
 }
 
 Outcome PageDocument::save(Prompts& prompts)
 {
     static const SaveTexts texts{"Save VSWAP file?", " with backup", " with backup overwriting old"};
-    const auto note = saveToGame(prompts, texts, gameFile_, {{gameFile_, workCopies_.read(0)}});
-    if (!note) {
-        return Outcome::Declined;
-    }
-    backupExists_ = hasBackup(gameFile_);
-    changeCount_ = 0;
-    log_.append("   " + gameFile_.filename().string() + " Saved" + *note);
-    return Outcome::Done;
+    const Outcome outcome = files_.save(prompts, texts);
+    backupExists_ = hasBackup(gameFile());
+    return outcome;
 }
 
 Outcome PageDocument::restore(Prompts& prompts)
 {
-    const auto note = restoreGame(prompts, {gameFile_});
-    if (!note) {
-        return Outcome::Declined;
-    }
-    workCopies_.copyIn({gameFile_});
-    workCopies_.dropUndo();
-    undoAvailable_ = false;
-    backupExists_ = hasBackup(gameFile_);
-    log_.append("   " + gameFile_.filename().string() + " Restored from backup" + *note);
-    return Outcome::Done;
+    const Outcome outcome = files_.restore(prompts);
+    backupExists_ = hasBackup(gameFile());
+    return outcome;
 }
 
 void PageDocument::close()
 {
-    workCopies_.removeAll();
-    gameFile_.clear();
+    files_.close();
 }
 
 } // namespace wolf::page

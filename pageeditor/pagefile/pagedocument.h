@@ -2,9 +2,8 @@
 
 #include "pagefile.h"
 
-#include "common/prompts.h"
-#include "common/toollog.h"
-#include "common/workcopies.h"
+#include "common/filedocument.h"
+#include "common/workfiles.h"
 
 #include <filesystem>
 
@@ -17,8 +16,9 @@ namespace wolf::page {
 // The page file the editor has open. The editor never edits the game file in
 // place: it works on its own numbered copy ("vswap" + n) in the work folder,
 // taken at the first open and kept until close. Every change is written to
-// "vswapwk" first and then over the work copy; "vsw" keeps the state before
-// the latest change for undo; "vswpny" marks that an instance has a file open.
+// "vswap" + n + "wk" first and then over the work copy; "vsw" + n keeps the
+// state before the latest change for undo; "vswpny" marks that an instance
+// has a file open.
 // File problems throw FileError; a question answered No gives
 // Outcome::Declined.
 class PageDocument {
@@ -31,10 +31,10 @@ public:
     // 1.0 data; the change count and the undo point start afresh.
     void open(const std::filesystem::path& gameFile);
 
-    bool isOpen() const { return !gameFile_.empty(); }
-    std::filesystem::path path() const { return workCopies_.copy(0); }
-    const std::filesystem::path& gameFile() const { return gameFile_; }
-    const std::filesystem::path& folder() const { return workCopies_.folder(); }
+    bool isOpen() const { return files_.isOpen(); }
+    std::filesystem::path path() const { return files_.workCopies().copy(0); }
+    const std::filesystem::path& gameFile() const { return files_.mainFile(); }
+    const std::filesystem::path& folder() const { return files_.workCopies().folder(); }
     bool backupExists() const { return backupExists_; }
     // A "MAPTEMP.*" file beside the game file marks version 1.0 data.
     bool version10() const { return version10_; }
@@ -42,30 +42,32 @@ public:
 
     PageFile read() const;
 
-    // One change: keeps the undo copy "vsw", writes the rebuilt file through
-    // "vswapwk" over the work copy and counts it.
+    // The instance's imported sound: the WAV file as chosen and its samples
+    // as converted for the game.
+    std::filesystem::path importedSoundCopy() const { return files_.workCopies().privateFile(workfile::pageSoundCopy); }
+    std::filesystem::path importedSoundSamples() const { return files_.workCopies().privateFile(workfile::pageSound); }
+
+    // One change: keeps the undo copy, writes the rebuilt file through the
+    // "wk" file over the work copy and counts it.
     void commit(const Bytes& rebuilt);
-    // Copies "vsw" back over the work copy.
+    // Copies the undo copy back over the work copy.
     void undo();
-    bool canUndo() const { return undoAvailable_; }
-    int changeCount() const { return changeCount_; }
+    bool canUndo() const { return files_.canUndo(); }
+    int changeCount() const { return files_.changeCount(); }
 
     Outcome save(Prompts& prompts);
     // Copies the backup over the game file and makes the work copy again;
     // the change count stays, the undo point goes.
     Outcome restore(Prompts& prompts);
 
-    ToolLog& log() { return log_; }
+    ToolLog& log() { return files_.log(); }
 
-    // Deletes the work copy, "vswapwk", "vsw" and "vswpny".
+    // Deletes the instance's files, and the exchange files and "vswpny" when
+    // no other instance lives.
     void close();
 
 private:
-    WorkCopies workCopies_;
-    ToolLog log_;
-    std::filesystem::path gameFile_;
-    int changeCount_ = 0;
-    bool undoAvailable_ = false;
+    FileDocument files_;
     bool backupExists_ = false;
     bool version10_ = false;
 };

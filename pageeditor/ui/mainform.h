@@ -6,6 +6,7 @@
 #include "pageeditor/items/itemview.h"
 #include "pageeditor/media/exportfiles.h"
 #include "pageeditor/media/pictureimport.h"
+#include "pageeditor/media/soundimport.h"
 #include "pageeditor/pagefile/pagedocument.h"
 
 #include "common/palette.h"
@@ -161,6 +162,7 @@ private:
     void showImportPreview(const QImage& preview);
     void play(std::span<const std::uint8_t> samples, std::int64_t length);
     void stopPlaying();
+    SoundImportFiles importedSoundFiles() const;
     QWidget* createAnimationPanel();
     void showPointer(int pointer);
 

@@ -72,7 +72,7 @@ void TForm1::refreshControls()
     Form3->setSelectedItem(item ? std::optional<SelectedItem>({item->kind, item->pointer, view_.start}) : std::nullopt);
     const bool sound = item && item->kind == ItemKind::Sound;
     Panel1->setVisible(shown && sound);
-    playImport->setVisible(sound && fileExists(workFolder_ / "sound.wav"));
+    playImport->setVisible(sound && fileExists(document_.importedSoundCopy()));
     for (QWidget* widget : {static_cast<QWidget*>(spe1), static_cast<QWidget*>(Label8), Panel2}) {
         widget->setVisible(shown && item && !sound);
     }
@@ -130,7 +130,7 @@ void TForm1::fromFileClick()
     }
     guarded([&] {
         if (sound) {
-            const auto imported = importSound(*chosen, workFolder_, services_.dialogs);
+            const auto imported = importSound(*chosen, importedSoundFiles(), services_.dialogs);
             if (imported) {
                 Image4->setToolTip(QString::fromStdString(imported->durationLabel));
                 showImportPreview(
@@ -158,7 +158,7 @@ void TForm1::SpeedButton7Click()
     }
     guarded([&] {
         if (item->kind == ItemKind::Sound) {
-            const auto imported = importSound(exchange_.sound(), workFolder_, services_.dialogs);
+            const auto imported = importSound(exchange_.sound(), importedSoundFiles(), services_.dialogs);
             if (imported) {
                 showImportPreview(
                     toQImage(drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
@@ -188,7 +188,7 @@ void TForm1::useClick()
         UseRequest request;
         request.item = {item->kind, item->number};
         if (item->kind == ItemKind::Sound) {
-            request.sound = importedSamples(workFolder_);
+            request.sound = importedSamples(importedSoundFiles());
         } else if (importPicture_) {
             request.picture = &*importPicture_;
             request.preview = &importPreview_;

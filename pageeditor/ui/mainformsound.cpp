@@ -40,10 +40,15 @@ void TForm1::playImportClick()
 {
     // The imported "sound.wav", as converted for the game.
     guarded([&] {
-        if (const auto samples = importedSamples(workFolder_)) {
+        if (const auto samples = importedSamples(importedSoundFiles())) {
             play(*samples, 0);
         }
     });
+}
+
+SoundImportFiles TForm1::importedSoundFiles() const
+{
+    return {document_.importedSoundCopy(), document_.importedSoundSamples()};
 }
 
 void TForm1::play(std::span<const std::uint8_t> samples, std::int64_t length)

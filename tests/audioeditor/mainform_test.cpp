@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unistd.h>
+
 namespace wolf::audio {
 
 namespace {
@@ -234,7 +237,7 @@ TEST_F(AudioWindow, FailedSaveLeavesTheGameFilesAsTheyWere)
     list("lb1")->setCurrentRow(0);
     click("SpeedButton2");
     // A folder where the audio file's replacement would be staged makes the write fail.
-    std::filesystem::create_directory(game / "AUDIOT.WL6.tmp~");
+    std::filesystem::create_directory(game / ("AUDIOT.WL6.tmp~" + std::to_string(::getpid())));
     dialogs.expectConfirm("Save AUDIO files?", true)
         .expectConfirm("No backup. Create one?", false)
         .expectErrorContaining("AUDIOT.WL6");

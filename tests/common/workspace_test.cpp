@@ -66,7 +66,10 @@ TEST(Backup, FailingCopyIsReported)
 
 WorkCopyNames audioNames()
 {
-    return {{{"auhed", "auh"}, {"audio", "aud"}}, "audi", {"chunk"}, {}};
+    return {.copies = {{.prefix = "auhed", .undo = "auh"}, {.prefix = "audio", .undo = "aud"}},
+            .privateFiles = {"chunk"},
+            .exchangeFiles = {"shared.txt"},
+            .marker = "audi"};
 }
 
 TEST(WorkCopies, LivingInstancesKeepTheirFilesAndEndedOnesLoseThem)
@@ -91,15 +94,25 @@ TEST(WorkCopies, LivingInstancesKeepTheirFilesAndEndedOnesLoseThem)
     EXPECT_EQ(second.number(), 1);
     second.copyIn({header, game});
 
-    // The first closes: the marker goes, as it always did, yet a third
-    // instance starting now leaves the second one's files alone.
+    // The first closes while the second lives: the shared files stay for
+    // it, and a third instance starting now leaves its files alone.
+    folder.write("shared.txt", {7});
     first.removeAll();
-    EXPECT_FALSE(fileExists(folder / "audi"));
+    EXPECT_FALSE(fileExists(folder / "auhed0"));
+    EXPECT_TRUE(fileExists(folder / "audi"));
+    EXPECT_TRUE(fileExists(folder / "shared.txt"));
     WorkCopies third(folder.path(), audioNames());
     third.claim();
     EXPECT_EQ(third.number(), 0);
     EXPECT_EQ(second.read(1), (Bytes{1, 2}));
     EXPECT_TRUE(fileExists(folder / "auhed1"));
+
+    // The last one to close takes the shared files with it.
+    third.removeAll();
+    EXPECT_TRUE(fileExists(folder / "shared.txt"));
+    second.removeAll();
+    EXPECT_FALSE(fileExists(folder / "shared.txt"));
+    EXPECT_FALSE(fileExists(folder / "audi"));
 }
 
 TEST(WorkCopies, ChangesPassThroughTheWkFilesAndUndoOneStep)
@@ -118,9 +131,10 @@ TEST(WorkCopies, ChangesPassThroughTheWkFilesAndUndoOneStep)
     EXPECT_EQ(copies.read(0), Bytes{4});
     EXPECT_FALSE(copies.hasUndo());
 
-    folder.write("chunk", {});
+    EXPECT_EQ(copies.privateFile("sound.wav"), folder / "sound0.wav");
+    folder.write("chunk0", {});
     copies.removeAll();
-    for (const char* name : {"auhed0", "audio0", "auhed0wk", "audio0.lock", "chunk", "audi"}) {
+    for (const char* name : {"auhed0", "audio0", "auhed0wk", "auhed0.lock", "chunk0", "audi"}) {
         EXPECT_FALSE(fileExists(folder / name)) << name;
     }
 }

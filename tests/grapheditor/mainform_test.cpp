@@ -37,7 +37,7 @@ TEST_F(GraphWindow, StartsWithTheTopPanelOnly)
     EXPECT_FALSE(control<FixedPitchList>("lb1")->isVisibleTo(form.get()));
     EXPECT_FALSE(control<QWidget>("leftPanel")->isVisibleTo(form.get()));
     EXPECT_TRUE(fileExists(work / "vgalog.txt"));
-    EXPECT_TRUE(fileExists(work / "grimbol"));
+    EXPECT_TRUE(fileExists(work / "grimbol.signal"));
     EXPECT_EQ(text("Label9"), "wolfenstein.pal");
     EXPECT_EQ(control<QToolButton>("SpeedButton1")->toolTip(), "Return to standard palette");
     EXPECT_EQ(control<QToolButton>("temp")->toolTip(), "Import from another GRIMBOL application");
@@ -390,7 +390,7 @@ TEST_F(GraphWindow, FromAppTakesThePictureTheOtherInstanceSelected)
     for (int tick = 0; tick < 5; ++tick) {
         form->Timer1Timer();
     }
-    EXPECT_FALSE(fileExists(work / "grimbol"));
+    EXPECT_FALSE(fileExists(work / "grimbol.signal"));
     wolf::test::TempFolder otherGame;
     cli::writeSampleGraphics({otherGame.path(), true});
     wolf::test::ScriptedDialogs otherDialogs;

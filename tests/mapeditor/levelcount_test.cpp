@@ -22,6 +22,12 @@ std::unique_ptr<MapFile> openPath(const std::filesystem::path& path)
     return std::move(result.file);
 }
 
+// The instance's scratch files as the document names them.
+LevelCountScratch scratchIn(const std::filesystem::path& folder)
+{
+    return {folder / "gamemaps0.wk", folder / "maphead0.wk"};
+}
+
 std::vector<test::FixtureLevel> smallLevels(int count)
 {
     std::vector<test::FixtureLevel> levels;
@@ -71,7 +77,7 @@ TEST(LevelCount, RewrittenLevelsReadAsTheGameReadsThem)
         questions.expectAsk(MessageKind::Information, usually, true)
             .expectAsk(MessageKind::Confirmation, "No backup. Create one?", false)
             .expectAsk(MessageKind::Confirmation, "Rename game files to *.WL0 ?", false);
-        ASSERT_TRUE(changeLevelCount(*map, {levels, 64, 64, 3}, game.folder / "work", questions).changed);
+        ASSERT_TRUE(changeLevelCount(*map, {levels, 64, 64, 3}, scratchIn(game.folder / "work"), questions).changed);
         const auto gameLevels =
             test::GameMapReader(readFile(game.map), Layout::Gamemaps).levels(readFile(game.folder / "MAPHEAD.WL6"));
         ASSERT_EQ(gameLevels.size(), static_cast<std::size_t>(levels));
@@ -90,13 +96,13 @@ TEST(LevelCount, FewerLevelsKeepTheFirstOnesAndOfferTheNewExtension)
     questions.expectAsk(MessageKind::Information, usually, true)
         .expectAsk(MessageKind::Confirmation, "No backup. Create one?", false)
         .expectAsk(MessageKind::Confirmation, "Rename game files to *.WL1 ?", true);
-    const LevelCountResult result = changeLevelCount(*map, {10, 64, 64, 3}, game.folder / "work", questions);
+    const LevelCountResult result = changeLevelCount(*map, {10, 64, 64, 3}, scratchIn(game.folder / "work"), questions);
     ASSERT_TRUE(result.changed);
     EXPECT_EQ(result.mapPath, game.folder / "GAMEMAPS.WL1");
     EXPECT_TRUE(fileExists(game.folder / "VSWAP.WL1"));
     EXPECT_TRUE(fileExists(game.folder / "AUDIOT.WL1"));
     EXPECT_FALSE(fileExists(game.folder / "GAMEMAPS.WL6"));
-    EXPECT_TRUE(fileExists(game.folder / "work" / "gamemaps.wk"));
+    EXPECT_TRUE(fileExists(game.folder / "work" / "gamemaps0.wk"));
 
     const Bytes head = readFile(game.folder / "MAPHEAD.WL1");
     ASSERT_EQ(head.size(), 402u);
@@ -113,7 +119,7 @@ TEST(LevelCount, ReducedLevelsMustLeadTheFile)
     ASSERT_EQ(map->store().filePositionOf(0), 11);
     test::ScriptedDialogs questions;
     questions.expectTell(MessageKind::Error, "The reduced levels must be in unbroken sequence");
-    EXPECT_FALSE(changeLevelCount(*map, {10, 64, 64, 3}, game.folder / "work", questions).changed);
+    EXPECT_FALSE(changeLevelCount(*map, {10, 64, 64, 3}, scratchIn(game.folder / "work"), questions).changed);
     EXPECT_EQ(readFile(game.map), game.fixture.map);
 }
 
@@ -125,7 +131,7 @@ TEST(LevelCount, MoreLevelsAppendEmptyNamedOnes)
     questions.expectAsk(MessageKind::Information, usually, true)
         .expectAsk(MessageKind::Confirmation, "No backup. Create one?", false)
         .expectAsk(MessageKind::Confirmation, "Rename game files to *.WL1 ?", false);
-    const LevelCountResult result = changeLevelCount(*map, {12, 30, 20, 3}, game.folder / "work", questions);
+    const LevelCountResult result = changeLevelCount(*map, {12, 30, 20, 3}, scratchIn(game.folder / "work"), questions);
     ASSERT_TRUE(result.changed);
     EXPECT_EQ(result.mapPath, game.map);
     const auto grown = openPath(game.map);
@@ -148,9 +154,9 @@ TEST(LevelCount, AnsweringNoChangesNothing)
     const auto map = openPath(game.map);
     test::ScriptedDialogs questions;
     questions.expectAsk(MessageKind::Information, usually, false);
-    EXPECT_FALSE(changeLevelCount(*map, {11, 64, 64, 3}, game.folder / "work", questions).changed);
+    EXPECT_FALSE(changeLevelCount(*map, {11, 64, 64, 3}, scratchIn(game.folder / "work"), questions).changed);
     EXPECT_EQ(readFile(game.map), game.fixture.map);
-    EXPECT_FALSE(fileExists(game.folder / "work" / "gamemaps.wk"));
+    EXPECT_FALSE(fileExists(game.folder / "work" / "gamemaps0.wk"));
 }
 
 TEST(LevelCount, EmptyLevelRecordsHaveTheirLength)

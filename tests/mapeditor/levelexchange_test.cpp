@@ -33,7 +33,7 @@ struct Editor {
            std::vector<test::FixtureLevel> gameLevels)
         : levels(std::move(gameLevels))
         , log(work / (instance + "log.txt"), clock)
-        , document(MapWorkspace{work.path(), work / instance, &log}, prompts, random)
+        , document(MapWorkspace{work.path(), &log}, prompts, random)
     {
         const auto fixture = test::uncompressedMap(Layout::Gamemaps, levels);
         std::filesystem::create_directories(work / game);
@@ -218,6 +218,20 @@ TEST(LevelExchange, TwoEditorsInOneWorkFolderHandOverALevel)
     // The second editor hands the level on in turn.
     EXPECT_EQ(readLines(work / "mes"), (std::vector<std::string>{second.mapPath.string(), "   1"}));
     EXPECT_TRUE(second.prompts.done());
+
+    // The first closing leaves the exchange files to the second; the last
+    // one to close takes them.
+    const std::filesystem::path secondWork = second.document.workFile();
+    EXPECT_EQ(secondWork, work / "map1");
+    first.document.close();
+    for (const auto& file : {work / "map.lvl", work / "mes", secondWork}) {
+        EXPECT_TRUE(fileExists(file)) << file;
+    }
+    EXPECT_FALSE(fileExists(work / "map0"));
+    second.document.close();
+    for (const auto& file : {work / "map.lvl", work / "mes", secondWork}) {
+        EXPECT_FALSE(fileExists(file)) << file;
+    }
 }
 
 } // namespace wolf::maps

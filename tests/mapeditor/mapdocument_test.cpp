@@ -40,7 +40,7 @@ struct Game {
         mapPath = folder.write("game/GAMEMAPS.WL6", fixture.map);
         folder.write("game/MAPHEAD.WL6", fixture.maphead());
     }
-    MapWorkspace workspace() { return {folder.path(), folder / "map0", &log}; }
+    MapWorkspace workspace() { return {folder.path(), &log}; }
     // Opening tells that the first level has floors and ceilings.
     bool open(MapDocument& document)
     {

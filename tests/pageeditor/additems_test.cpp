@@ -77,7 +77,7 @@ TEST(AddItems, FillsVacantWallPointersWhenAsked)
     }
     EXPECT_EQ(after.chunk(10)[0], 11);
     EXPECT_EQ(after.soundBytes(1)[0], 200);
-    EXPECT_EQ(readFile(fixture.folder / "vsw"), before.data);
+    EXPECT_EQ(readFile(fixture.folder / "vsw0"), before.data);
 }
 
 TEST(AddItems, PairInFrontOfTheDoorsRenumbersThem)
@@ -133,7 +133,7 @@ TEST(AddItems, NoLeavesTheFileAlone)
     ScriptedPrompts prompts({false});
     EXPECT_FALSE(addItems(fixture.document, before, {ItemKind::Sound, 0, 1, nullptr}, prompts).added);
     EXPECT_EQ(fixture.file().data, before.data);
-    EXPECT_FALSE(fileExists(fixture.folder / "vsw"));
+    EXPECT_FALSE(fileExists(fixture.folder / "vsw0"));
 }
 
 TEST(UseItem, QuestionsAndRefusals)

@@ -326,7 +326,7 @@ TEST_F(PageWindow, PendingChangesAreAskedAboutBeforeOpeningAndClosing)
     QApplication::sendEvent(form.get(), &close);
     EXPECT_TRUE(close.isAccepted());
     EXPECT_EQ(readFile(gameFile), before);
-    for (const char* name : {"vuffil", "vswap0", "vsw", "vswpny", "wp.bmp", "wp.rsd", "trans.txt"}) {
+    for (const char* name : {"vuffil", "vswap0", "vsw0", "vswpny", "wp.bmp", "wp.rsd", "trans.txt"}) {
         EXPECT_FALSE(fileExists(work / name)) << name;
     }
     const SharedSettings settings = SharedSettings::load(work / "wt.ini");

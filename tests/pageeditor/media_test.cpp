@@ -114,6 +114,12 @@ TEST(Thumbnails, RoundHalvesToEvenAndMarkReplacedItems)
     EXPECT_EQ(transparentPreviewPixels(editPreview(picture, palette), palette), 4);
 }
 
+// The imported sound's files as an instance names them.
+SoundImportFiles soundFilesIn(const test::TempFolder& folder)
+{
+    return {folder / "sound.wav", folder / "snd"};
+}
+
 TEST(WavFile, WriterIsByteExactAndImportReadsItBack)
 {
     const Bytes samples = {128, 1, 255};
@@ -125,7 +131,7 @@ TEST(WavFile, WriterIsByteExactAndImportReadsItBack)
     test::TempFolder folder;
     const auto source = folder.write("in.wav", wav);
     ScriptedPrompts none;
-    const auto sound = importSound(source, folder.path(), none);
+    const auto sound = importSound(source, soundFilesIn(folder), none);
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->samples, samples);
     EXPECT_EQ(sound->durationLabel, "0 sec");
@@ -162,7 +168,8 @@ TEST(SoundImport, RefusesWhatIsNotEightBitMonoAndKeepsSnd)
     test::TempFolder folder;
     writeFileAtomic(folder / "snd", Bytes{1, 2});
     ScriptedPrompts prompts;
-    EXPECT_FALSE(importSound(folder.write("st.wav", wavWith(6896, 2, {1, 2, 3, 4}, false)), folder.path(), prompts));
+    EXPECT_FALSE(
+        importSound(folder.write("st.wav", wavWith(6896, 2, {1, 2, 3, 4}, false)), soundFilesIn(folder), prompts));
     EXPECT_EQ(prompts.texts, std::vector<std::string>{"Soundfile must be 8 bit mono"});
     EXPECT_EQ(readFile(folder / "snd"), (Bytes{1, 2}));
 }
@@ -171,12 +178,13 @@ TEST(SoundImport, FindsTheDataTagBehindOtherChunks)
 {
     test::TempFolder folder;
     ScriptedPrompts prompts;
-    const auto sound = importSound(folder.write("x.wav", wavWith(6896, 1, {5, 6, 7}, true)), folder.path(), prompts);
+    const auto sound =
+        importSound(folder.write("x.wav", wavWith(6896, 1, {5, 6, 7}, true)), soundFilesIn(folder), prompts);
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->samples, (Bytes{5, 6, 7}));
     Bytes noData = wavWith(6896, 1, {5, 6, 7}, false);
     noData[36] = 'x';
-    EXPECT_THROW(importSound(folder.write("y.wav", noData), folder.path(), prompts), FileError);
+    EXPECT_THROW(importSound(folder.write("y.wav", noData), soundFilesIn(folder), prompts), FileError);
 }
 
 TEST(SoundImport, ResamplesOnYesAndWarnsAboutLongSounds)
@@ -187,7 +195,7 @@ TEST(SoundImport, ResamplesOnYesAndWarnsAboutLongSounds)
         samples[i] = static_cast<std::uint8_t>(i * 7);
     }
     ScriptedPrompts yes({true});
-    const auto sound = importSound(folder.write("a.wav", wavWith(11025, 1, samples, false)), folder.path(), yes);
+    const auto sound = importSound(folder.write("a.wav", wavWith(11025, 1, samples, false)), soundFilesIn(folder), yes);
     ASSERT_TRUE(sound);
     EXPECT_EQ(yes.texts, std::vector<std::string>{"Sound is 11025Hz. Resample to 6896 Hz?"});
     EXPECT_NEAR(static_cast<double>(sound->samples.size()), 6896.0, 2.0);
@@ -196,7 +204,7 @@ TEST(SoundImport, ResamplesOnYesAndWarnsAboutLongSounds)
 
     ScriptedPrompts no({false});
     const Bytes longSound(70000, 128);
-    const auto kept = importSound(folder.write("b.wav", wavWith(8000, 1, longSound, false)), folder.path(), no);
+    const auto kept = importSound(folder.write("b.wav", wavWith(8000, 1, longSound, false)), soundFilesIn(folder), no);
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->samples.size(), 70000u);
     EXPECT_EQ(no.texts.back(), "Soundfile larger than 64KB");

@@ -101,7 +101,8 @@ TEST_F(RealPageFile, SoundsSurviveExportAndImportAndReplacingByItselfChangesNoth
         }
         const int s = item.number;
         const auto samples = file.soundBytes(s);
-        const auto sound = importSound(folder.write("s.wav", wavFile(samples)), folder.path(), prompts);
+        const auto sound =
+            importSound(folder.write("s.wav", wavFile(samples)), {folder / "sound.wav", folder / "snd"}, prompts);
         ASSERT_TRUE(sound);
         EXPECT_EQ(sound->samples, Bytes(samples.begin(), samples.end())) << s;
         EXPECT_EQ(replaceSound(file, s, sound->samples), file.data) << s;
