@@ -56,7 +56,7 @@ void TForm1::DefinsClick()
     guarded([&] {
         const MapFile& map = document_->map();
         definitionsFile_ = chooseDefinitionsFile(
-            {workFolder_, map.levelCount(), map.isMaptemp(), definitionsFile_, true}, openFileDialog());
+            {workFolder_, dataFolder_, map.levelCount(), map.isMaptemp(), definitionsFile_, true}, openFileDialog());
         readResources();
         markingResourcesLoaded();
         if (editor_->isOpen()) {
@@ -75,7 +75,7 @@ void TForm1::ClassesClick()
         return;
     }
     guarded([&] {
-        classesSaved(chooseClassesFile(workFolder_, classesFile_, true, openFileDialog()));
+        classesSaved(chooseClassesFile(dataFolder_, classesFile_, true, openFileDialog()));
         markingResourcesLoaded();
     });
     refreshControls();

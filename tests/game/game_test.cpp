@@ -94,7 +94,8 @@ TEST_F(GameRunTest, aMapFileCutToItsFirstTwoLevelsPlaysBoth)
     LevelCountAnswers answers;
     const fs::path workFolder = work("levelcount");
     fs::create_directories(workFolder);
-    ASSERT_TRUE(maps::changeLevelCount(*opened.file, {2}, workFolder, answers).changed);
+    const maps::LevelCountScratch scratch{workFolder / "gamemaps.wk", workFolder / "maphead.wk"};
+    ASSERT_TRUE(maps::changeLevelCount(*opened.file, {2}, scratch, answers).changed);
     EXPECT_LT(fs::file_size(game() / "GAMEMAPS.WL1"), fs::file_size(*wolf::test::realGameFile("GAMEMAPS.WL1")));
     for (const int level : {0, 1}) {
         const auto screen = playLevel(level, "cut-level" + std::to_string(level + 1));

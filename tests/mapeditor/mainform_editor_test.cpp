@@ -187,7 +187,8 @@ TEST_F(MapEditorWindow, ThePageFileIsTheOneBesideTheMapInAnyLetterCase)
     SharedSettings settings;
     settings.setLine(5, otherVswap.string());
     settings.save(work / SharedSettings::fileName);
-    form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random});
+    form =
+        std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{dialogs, desktop, clock, random});
     open();
     ASSERT_NE(form->resources(), nullptr);
     EXPECT_FALSE(form->resources()->hasPages());
@@ -216,7 +217,8 @@ TEST_F(MapEditorWindow, AnotherGameGetsTheDefinitionsThatSuitIt)
     settings.setLine(1, otherGame.write("GAMEMAPS.WL1", Bytes(100, 0)).string());
     settings.setLine(3, (work / "BRAKMIR" / "wolfensteinSW.txt").string());
     settings.save(work / SharedSettings::fileName);
-    form = std::make_unique<TForm1>(work.path(), Services{dialogs, desktop, clock, random});
+    form =
+        std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{dialogs, desktop, clock, random});
     open(); // as the command line opens a file
     EXPECT_EQ(form->resources()->files().definitions.filename(), suggestDefinitions(3, false).fileName);
     EXPECT_TRUE(dialogs.done());

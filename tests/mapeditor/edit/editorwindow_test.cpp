@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace wolf::maps::test {
 
@@ -80,15 +81,18 @@ protected:
 
 TEST_F(EditorWindow, EditOpensTheEditorOnTheWallsWithPick)
 {
-    EXPECT_FALSE(control<QToolButton>("edith")->isEnabled());
-    EXPECT_FALSE(control<QToolButton>("gm")->isEnabled());
+    // EDIT stays enabled to close the editor again, and opening another
+    // file stays reachable.
+    EXPECT_TRUE(control<QToolButton>("edith")->isEnabled());
+    EXPECT_TRUE(control<QToolButton>("gm")->isEnabled());
     EXPECT_TRUE(control<QToolButton>("bt1")->isChecked());
     EXPECT_TRUE(control<QToolButton>("bt10")->isChecked());
     EXPECT_TRUE(control<ImageListBox>("imlb1")->isVisible());
     EXPECT_FALSE(control<ImageListBox>("imlb3")->isVisible());
     EXPECT_GT(control<ImageListBox>("imlb1")->count(), 10);
     EXPECT_EQ(control<QLineEdit>("Edit6")->text(), "Wolf1 Map1");
-    EXPECT_GE(form->width(), 940);
+    // Widened to 940 pixels, as far as the screen allows.
+    EXPECT_GE(form->width(), std::min(940, form->screen()->availableSize().width()));
 
     click("bt3");
     EXPECT_TRUE(control<ImageListBox>("imlb3")->isVisible());

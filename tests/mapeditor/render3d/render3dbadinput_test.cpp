@@ -78,7 +78,8 @@ TEST(Render3DBadInput, NoisyLevelsOfEveryShapeRenderFromEveryTile)
 TEST(Render3DBadInput, AViewerOutsideTheLevelSeesTheBackground)
 {
     const RenderFixture fixture;
-    const LevelBuffer level = test::corridorLevel();
+    LevelBuffer level = test::corridorLevel();
+    level.setCell(0, 3, 9, 108); // the viewer it is compared with stands on floor
     for (const MapTile viewer : {MapTile{-1, 3}, MapTile{8, 3}, MapTile{3, 10}, MapTile{3, -5}}) {
         const IndexedImage picture = render3D(fixture.sources(level), {viewer, Facing::South});
         EXPECT_EQ(picture, render3D(fixture.sources(level), {{3, 9}, Facing::South}));

@@ -201,6 +201,7 @@ TEST(Renderer3D, ColoursAndTheSkyFollowTheSettingsAndTheCornerCodes)
     };
     for (const Case& c : cases) {
         LevelBuffer level = test::corridorLevel();
+        level.setCell(0, 3, 0, 108); // the viewer stands on floor
         level.setCell(0, 7, 0, c.topRight);
         const IndexedImage picture = render3D(fixture.sources(level), {{3, 0}, Facing::North, c.sky, c.flr, c.cei});
         EXPECT_EQ(column(picture, 50), background(c.expectedCeiling, c.expectedFloor)) << c.topRight;
@@ -213,8 +214,11 @@ TEST(Renderer3D, TheParallaxSkyTurnsItsPagesWithTheDirection)
     LevelBuffer level = test::corridorLevel();
     level.setCell(0, 7, 0, 2); // k = 2: parallax
     level.setCell(0, 0, 9, 0); // sky pages from page 0 on
-    // Viewers on the level's edge, looking out: only the background and sky.
+    // Viewers on floor at the level's edge, looking out: only the background and sky.
     const std::pair<Facing, MapTile> viewers[] = {{Facing::North, {3, 0}}, {Facing::East, {7, 5}}};
+    for (const auto& [facing, viewer] : viewers) {
+        level.setCell(0, viewer.x, viewer.y, 108);
+    }
     for (const auto& [facing, viewer] : viewers) {
         const IndexedImage picture = render3D(fixture.sources(level), {viewer, facing, true});
         for (const int c : {0, 100, 339}) {
