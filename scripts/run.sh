@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Builds the programs (Release, without tests, benchmarks or fuzz targets) into
-# build/bin, writes the bundled sample game and starts the main program on it.
+# Configures a Release build of the programs (no tests, benchmarks or fuzz
+# targets), builds what the main job needs into build/bin (the map editor, the
+# command-line tool that writes the bundled sample game, the supplied data),
+# writes the sample game and starts the map editor on it. `cmake --build build`
+# builds the other editors and the manual in the same folder.
 # Without a display the program runs offscreen, saves a screenshot of its main
 # window and prints where.
 set -euo pipefail
@@ -14,7 +17,7 @@ if command -v ccache >/dev/null; then
 fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DWOLF_BUILD_TESTS=OFF -DWOLF_BUILD_BENCH=OFF \
   -DWOLF_FUZZ=OFF "${launcher[@]}" >/dev/null
-cmake --build build
+cmake --build build --target brakmir wolfdata wolf_data
 
 program=build/bin/brakmir
 sample=build/sample-game
