@@ -2,10 +2,11 @@
 
 #include "common/bmpfile.h"
 #include "common/files.h"
+#include "common/gamerun/gamescreen.h"
 #include "common/palettefile.h"
 #include "common/random.h"
+#include "common/ui/qimages.h"
 #include "gamerunfixture.h"
-#include "gamescreen.h"
 #include "mapeditor/mapfile/levelcount.h"
 #include "mapeditor/mapfile/mapfile.h"
 #include "mapeditor/mapfile/maptexts.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <thread>
 
@@ -284,6 +286,33 @@ TEST_F(ReplacedChunkGameTest, anAudioChunkReplacedLeavesTheLevelPlaying)
               "--out", work("replaced").string()});
     install(work("replaced"), {"AUDIOT.WL1", "AUDIOHED.WL1"});
     expectLevelOneAsShipped("audio");
+}
+
+// ---- playing a copy ----
+
+// Every file of a folder with its bytes.
+std::map<std::string, Bytes> folderContents(const fs::path& folder)
+{
+    std::map<std::string, Bytes> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            contents[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
+        }
+    }
+    return contents;
+}
+
+TEST_F(GameRunTest, playShowsTheLevelAskedForFromACopyAndLeavesTheGameFolderAlone)
+{
+    const auto before = folderContents(game());
+    const fs::path picture = work("play-level10.png");
+    const std::string said =
+        wolfdata({"play", game().string(), "--level", "10", "--screenshot", picture.string(), "--seconds", "90"});
+    EXPECT_NE(said.find("Screenshot saved to " + picture.string()), std::string::npos) << said;
+    const RgbImage screen = loadPicture(picture);
+    keepScreen(screen, "play");
+    EXPECT_EQ(differingPixels(screen, shippedScreen(levelTen)), 0);
+    EXPECT_EQ(folderContents(game()), before);
 }
 
 // ---- saved games ----

@@ -1,7 +1,7 @@
 #include "gamerunfixture.h"
 
-#include "childprocess.h"
-#include "gamescreen.h"
+#include "common/gamerun/childprocess.h"
+#include "common/gamerun/gamescreen.h"
 #include "support/gamedata.h"
 
 #include <cstdlib>
@@ -117,10 +117,11 @@ void GameRunTest::install(const fs::path& folder, const std::vector<std::string>
     }
 }
 
-std::unique_ptr<DosboxGame> GameRunTest::startGame(int level, const std::string& label)
+std::unique_ptr<GameRun> GameRunTest::startGame(int level, const std::string& label)
 {
     expectCheckedClean();
-    return std::make_unique<DosboxGame>(GameLaunch{game_, "WOLF3D.EXE", levelArguments(level)}, newRunFolder(label));
+    return std::make_unique<GameRun>(sharewareEngine(), RunPlace{game_, level}, GameRun::Screen::Hidden,
+                                     newRunFolder(label));
 }
 
 void GameRunTest::keepScreen(const RgbImage& screen, const std::string& label) const
@@ -132,7 +133,7 @@ void GameRunTest::keepScreen(const RgbImage& screen, const std::string& label) c
 std::optional<RgbImage> GameRunTest::run(const fs::path& folder, int level, const std::string& label,
                                          const std::function<bool(const RgbImage&)>* wanted)
 {
-    DosboxGame running(GameLaunch{folder, "WOLF3D.EXE", levelArguments(level)}, newRunFolder(label));
+    GameRun running(sharewareEngine(), RunPlace{folder, level}, GameRun::Screen::Hidden, newRunFolder(label));
     RgbImage last;
     const std::optional<RgbImage> shown =
         wanted ? running.waitForScreen(*wanted, levelTimeout, &last) : running.waitForLevel(levelTimeout, &last);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/gamerun/gamerun.h"
 #include "common/image.h"
-#include "dosboxgame.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,12 @@
 #include <vector>
 
 namespace wolf::game::test {
+
+// The shareware game's program run by DOSBox from PATH, sound off.
+inline Engine sharewareEngine()
+{
+    return Engine{Engine::Kind::Dosbox, "dosbox", {}, "WOLF3D.EXE", false};
+}
 
 // The programs a game run needs; empty when all are on PATH.
 std::vector<std::string> missingGamePrograms();
@@ -46,7 +52,7 @@ protected:
     const RgbImage& shippedScreen(int level);
 
     // Starts DOSBox on the scratch copy at `level`, for a test that plays on.
-    std::unique_ptr<DosboxGame> startGame(int level, const std::string& label);
+    std::unique_ptr<GameRun> startGame(int level, const std::string& label);
     void keepScreen(const RgbImage& screen, const std::string& label) const;
 
 private:

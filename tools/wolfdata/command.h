@@ -22,6 +22,7 @@ constexpr int usageError = 2;
 int runAudio(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int runCheck(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int runMaps(const Arguments& arguments, std::ostream& out, std::ostream& err);
+int runPlay(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int runSampleGame(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int runVga(const Arguments& arguments, std::ostream& out, std::ostream& err);
 int runVswap(const Arguments& arguments, std::ostream& out, std::ostream& err);

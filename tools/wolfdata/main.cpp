@@ -19,6 +19,10 @@ const std::array commands{
             wolf::cli::runCheck},
     Command{"maps", "info|save|export-level|import-level|render …   read and write map files (maps --help)",
             wolf::cli::runMaps},
+    Command{"play",
+            "GAME-FOLDER [--level N] [--engine dosbox|PROGRAM] [--screenshot OUT.png …]   play a level of a copy of "
+            "a game folder in DOSBox or a source port (play --help)",
+            wolf::cli::runPlay},
     Command{"sample-game", "DIR [--spear]   write a small synthetic game into DIR", wolf::cli::runSampleGame},
     Command{"vga",
             "info VGAGRAPH-FILE | export VGAGRAPH-FILE DIR [--palette FILE] | replace VGAGRAPH-FILE N FILE --out DIR "

@@ -35,7 +35,7 @@ int headerNumber(const std::string& bytes, std::size_t& at)
 
 } // namespace
 
-RgbImage gamePixels(const std::string& portablePixmap)
+RgbImage displayPicture(const std::string& portablePixmap)
 {
     if (!portablePixmap.starts_with("P6")) {
         throw std::runtime_error("the screenshot is not a binary PPM");
@@ -45,32 +45,49 @@ RgbImage gamePixels(const std::string& portablePixmap)
     const int height = headerNumber(portablePixmap, at);
     const int maximum = headerNumber(portablePixmap, at);
     ++at;
-    const int scale = width / screenWidth;
-    if (maximum != 255 || scale < 1 || height < screenHeight * scale
+    if (maximum != 255 || width < 1 || height < 1
         || portablePixmap.size() < at + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
-        throw std::runtime_error("the screenshot is " + std::to_string(width) + " x " + std::to_string(height)
+        throw std::runtime_error("the screenshot is not a whole 8-bit binary PPM");
+    }
+    RgbImage picture(width, height);
+    for (std::size_t pixel = 0; pixel < picture.pixels.size(); ++pixel) {
+        const std::size_t source = at + pixel * 3;
+        picture.pixels[pixel] = Rgb{static_cast<std::uint8_t>(portablePixmap[source]),
+                                    static_cast<std::uint8_t>(portablePixmap[source + 1]),
+                                    static_cast<std::uint8_t>(portablePixmap[source + 2])};
+    }
+    return picture;
+}
+
+RgbImage gamePixels(const RgbImage& display)
+{
+    const int scale = display.width / screenWidth;
+    if (scale < 1 || display.height < screenHeight * scale) {
+        throw std::runtime_error("the screenshot is " + std::to_string(display.width) + " x "
+                                 + std::to_string(display.height)
                                  + "; the game's window fills a display of whole multiples of 320 x 200");
     }
     RgbImage screen(screenWidth, screenHeight);
     for (int y = 0; y < screenHeight; ++y) {
         for (int x = 0; x < screenWidth; ++x) {
-            const std::size_t source = at + (pixelIndex(width, x * scale, y * scale) * 3);
-            screen.set(x, y,
-                       Rgb{static_cast<std::uint8_t>(portablePixmap[source]),
-                           static_cast<std::uint8_t>(portablePixmap[source + 1]),
-                           static_cast<std::uint8_t>(portablePixmap[source + 2])});
+            screen.set(x, y, display.at(x * scale, y * scale));
         }
     }
     return screen;
 }
 
-RgbImage takeScreenshot(const std::string& display)
+RgbImage takeDisplayPicture(const std::string& display)
 {
     const CommandResult shot = runCommand({"import", "-display", display, "-window", "root", "-depth", "8", "ppm:-"});
     if (shot.status != 0) {
         throw std::runtime_error("import could not take a screenshot of " + display + ": " + shot.output);
     }
-    return gamePixels(shot.output);
+    return displayPicture(shot.output);
+}
+
+RgbImage takeScreenshot(const std::string& display)
+{
+    return gamePixels(takeDisplayPicture(display));
 }
 
 bool statusBarShown(const RgbImage& screen)

@@ -7,7 +7,7 @@
 
 namespace wolf::game {
 
-// A program this process started and ends: the X server and the emulator of
+// A program this process started and ends: the X server and the engine of
 // a game run. The destructor ends it (SIGTERM, then SIGKILL) and reaps it;
 // nothing else is ever signalled.
 class ChildProcess {
@@ -19,6 +19,8 @@ public:
         std::filesystem::path output = "/dev/null";
         // A descriptor of this process the child gets as descriptor 3.
         int passedDescriptor = -1;
+        // The folder it starts in; this process's when empty.
+        std::filesystem::path workingFolder;
     };
 
     // Starts `command` (the program is searched on PATH). Throws

@@ -49,7 +49,7 @@ std::vector<char*> pointers(std::vector<std::string>& texts)
 // Starts the program with standard output and error on `outputFd` and,
 // when given, `passedFd` as descriptor 3.
 pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment, int outputFd,
-            int passedFd)
+            int passedFd, const std::filesystem::path& workingFolder = {})
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -58,6 +58,9 @@ pid_t spawn(const std::vector<std::string>& command, const std::vector<std::stri
     posix_spawn_file_actions_adddup2(&actions, outputFd, 2);
     if (passedFd >= 0) {
         posix_spawn_file_actions_adddup2(&actions, passedFd, 3);
+    }
+    if (!workingFolder.empty()) {
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
     }
     // Its own process group, so a terminal's signals reach only this process.
     posix_spawnattr_t attributes;
@@ -87,7 +90,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const Option
         throw std::runtime_error("cannot write " + options.output.string() + ": " + std::strerror(errno));
     }
     try {
-        pid_ = spawn(command, options.environment, output, options.passedDescriptor);
+        pid_ = spawn(command, options.environment, output, options.passedDescriptor, options.workingFolder);
     } catch (...) {
         ::close(output);
         throw;

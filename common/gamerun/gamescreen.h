@@ -29,11 +29,16 @@ constexpr ScreenArea viewArea{40, 20, 280, 140};
 constexpr ScreenArea statusBarArea{8, 160, 312, 200};
 constexpr ScreenArea faceArea{132, 160, 164, 200};
 
-// The display's picture (binary PPM bytes) cut down to game pixels.
-// Throws std::runtime_error for anything else.
-RgbImage gamePixels(const std::string& portablePixmap);
+// A display's picture from binary PPM bytes. Throws std::runtime_error for
+// anything else.
+RgbImage displayPicture(const std::string& portablePixmap);
+// A display's picture cut down to game pixels; throws std::runtime_error
+// when it is smaller than the game's screen.
+RgbImage gamePixels(const RgbImage& display);
 
-// The screen of display `display`, taken with ImageMagick's import.
+// The picture of display `display`, taken with ImageMagick's import, as it
+// is and in game pixels.
+RgbImage takeDisplayPicture(const std::string& display);
 RgbImage takeScreenshot(const std::string& display);
 
 // The status bar is drawn, in the game's blue.

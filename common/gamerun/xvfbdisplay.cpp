@@ -39,7 +39,7 @@ XvfbDisplay::XvfbDisplay(int width, int height, const std::filesystem::path& log
     try {
         server_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
-            ChildProcess::Options{{}, log, pipeFds[1]});
+            ChildProcess::Options{{}, log, pipeFds[1], {}});
     } catch (...) {
         ::close(pipeFds[0]);
         ::close(pipeFds[1]);

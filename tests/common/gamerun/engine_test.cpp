@@ -1,0 +1,74 @@
+#include "common/gamerun/engine.h"
+#include "support/tempfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace wolf::game {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(PortArguments, PlaceholdersAreFilledInPieceByPieceWithoutAShell)
+{
+    const RunPlace place{"/tmp/a game; rm -rf x", 23};
+    struct Case {
+        std::string argumentTemplate;
+        Arguments expected;
+    };
+    const std::vector<Case> cases{
+        {"--tedlevel {level} --nowait", {"--tedlevel", "23", "--nowait"}},
+        {"  --episode={episode}\t--data {folder}  ", {"--episode=3", "--data", "/tmp/a game; rm -rf x"}},
+        {"{folder}/{level}", {"/tmp/a game; rm -rf x/23"}},
+        {"", {}},
+        {"$(reboot) `id` *", {"$(reboot)", "`id`", "*"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(portArguments(c.argumentTemplate, place), c.expected) << c.argumentTemplate;
+    }
+}
+
+TEST(PortArguments, UnknownPlaceholdersAndOpenBracesAreRefusedByName)
+{
+    const RunPlace place{"/games/wolf", 0};
+    for (const auto& [argumentTemplate, named] :
+         std::vector<std::pair<std::string, std::string>>{{"--map {map}", "{map}"}, {"--tedlevel {level", "{"}}) {
+        try {
+            (void)portArguments(argumentTemplate, place);
+            ADD_FAILURE() << argumentTemplate;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string(error.what()).find(named), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(DosboxConfig, StartsTheMapAtOnceAndEndsWithTheGame)
+{
+    const Engine engine{Engine::Kind::Dosbox, "dosbox", {}, "WOLF3D.EXE", false};
+    const std::string config = dosboxConfig(engine, RunPlace{"/tmp/run-1/game", 9});
+    EXPECT_NE(config.find("mount c \"/tmp/run-1/game\"\nc:\nWOLF3D.EXE -tedlevel 9 -nowait\nexit\n"), std::string::npos)
+        << config;
+    EXPECT_NE(config.find("nosound=true"), std::string::npos);
+}
+
+TEST(DosboxConfig, RefusesWhatWouldEndItsLinesOrQuotes)
+{
+    const Engine engine{Engine::Kind::Dosbox, "dosbox", {}, "WOLF3D.EXE", false};
+    EXPECT_THROW((void)dosboxConfig(engine, RunPlace{"/tmp/x\"\nformat c:", 0}), std::invalid_argument);
+    Engine spaced = engine;
+    spaced.gameProgram = "WOLF3D.EXE -goobers";
+    EXPECT_THROW((void)dosboxConfig(spaced, RunPlace{"/tmp/x", 0}), std::invalid_argument);
+}
+
+TEST(FindGameProgram, FindsTheGameProgramAsTheFolderSpellsIt)
+{
+    test::TempFolder folder;
+    EXPECT_EQ(findGameProgram(folder.path()), "");
+    folder.writeText("setup.exe", "");
+    folder.writeText("Spear.Exe", "");
+    EXPECT_EQ(findGameProgram(folder.path()), "Spear.Exe");
+    folder.writeText("wolf3d.exe", "");
+    EXPECT_EQ(findGameProgram(folder.path()), "wolf3d.exe");
+}
+
+} // namespace
+} // namespace wolf::game
