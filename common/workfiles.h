@@ -32,6 +32,7 @@ struct WorkFile {
 namespace workfile {
 
 inline constexpr std::string_view settings = "wt.ini";
+inline constexpr std::string_view gamePrograms = "testgame.ini";
 
 inline constexpr std::string_view mapLog = "maplog.txt";
 inline constexpr std::string_view mapWork = "map";
@@ -89,6 +90,8 @@ inline constexpr std::string_view audioChunk = "chunk";
 inline constexpr std::array workFolderFiles{
     WorkFile{"all", workfile::settings, WorkFileOwner::AllInstances,
              "never; an editor deletes it at start-up when its first line names a missing file"},
+    WorkFile{"all", workfile::gamePrograms, WorkFileOwner::AllInstances,
+             "never (the program that plays each game folder for \"Test in game\")"},
 
     WorkFile{"brakmir", workfile::mapLog, WorkFileOwner::AllInstances, "never (the log window rewrites it)"},
     WorkFile{"brakmir", workfile::mapWork, WorkFileOwner::Instance, "its instance on close"},

@@ -1,4 +1,6 @@
+#include "common/files.h"
 #include "common/gamerun/engine.h"
+#include "common/gamerun/enginesettings.h"
 #include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +70,36 @@ TEST(FindGameProgram, FindsTheGameProgramAsTheFolderSpellsIt)
     EXPECT_EQ(findGameProgram(folder.path()), "Spear.Exe");
     folder.writeText("wolf3d.exe", "");
     EXPECT_EQ(findGameProgram(folder.path()), "wolf3d.exe");
+}
+
+TEST(EngineSettings, EachFolderKeepsItsEngineAndUnreadableLinesAreSkipped)
+{
+    test::TempFolder work;
+    const auto file = work / "testgame.ini";
+    EngineSettings settings = EngineSettings::load(file);
+    EXPECT_FALSE(settings.engineFor("/games/wolf"));
+    const Engine dosbox{Engine::Kind::Dosbox, "/usr/bin/dosbox", {}, "WOLF3D.EXE", true};
+    const Engine port{Engine::Kind::Port, "/opt/wolf4sdl", "--tedlevel {level}", {}, false};
+    settings.set("/games/wolf/", dosbox);
+    settings.set("/games/spear", port);
+    EXPECT_THROW(settings.set("/games/x", Engine{Engine::Kind::Port, "a\tb", "", {}, false}), std::invalid_argument);
+    settings.save(file);
+    const Bytes saved = readFile(file);
+    Bytes withJunk{'j', 'u', 'n', 'k', '\r', '\n'};
+    withJunk.insert(withJunk.end(), saved.begin(), saved.end());
+    writeFileAtomic(file, withJunk);
+
+    const EngineSettings loaded = EngineSettings::load(file);
+    const auto checked = [](const std::optional<Engine>& found, const Engine& expected) {
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->kind, expected.kind);
+        EXPECT_EQ(found->program, expected.program);
+        EXPECT_EQ(found->gameProgram, expected.gameProgram);
+        EXPECT_EQ(found->argumentTemplate, expected.argumentTemplate);
+        EXPECT_EQ(found->sound, expected.sound);
+    };
+    checked(loaded.engineFor("/games/wolf"), dosbox);
+    checked(loaded.engineFor("/games/spear"), port);
 }
 
 } // namespace

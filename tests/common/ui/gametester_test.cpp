@@ -1,0 +1,152 @@
+#include "common/files.h"
+#include "common/gamerun/enginesettings.h"
+#include "common/toollog.h"
+#include "common/ui/gameprogramdialog.h"
+#include "common/ui/gametester.h"
+
+#include "support/fakes.h"
+#include "support/scripteddialogs.h"
+#include "support/tempfolder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+
+namespace wolf {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers "Game program" with one engine, counting the questions.
+class FixedChooser final : public GameProgramChooser {
+public:
+    std::optional<game::Engine> choose(const fs::path&, const game::Engine&) override
+    {
+        ++asked;
+        return answer;
+    }
+    std::optional<game::Engine> answer;
+    int asked = 0;
+};
+
+class GameTesterTest : public ::testing::Test {
+protected:
+    GameTesterTest()
+    {
+        game.writeText("GAMEMAPS.WL1", "maps");
+        game.writeText("MAPHEAD.WL1", "head");
+        // A port that writes down its arguments and the copy's map file
+        // (it starts in the copy), then plays until it is ended.
+        const fs::path port = work.writeText("port.sh", "#!/bin/sh\n{ echo \"$@\"; cat GAMEMAPS.WL1; } > \"$2.tmp\"\n"
+                                                        "mv \"$2.tmp\" \"$2\"\nexec sleep 60\n");
+        ::chmod(port.c_str(), 0755);
+        portEngine = game::Engine{
+            game::Engine::Kind::Port, port.string(), "--record " + record.string() + " {level} {folder}", {}, false};
+    }
+
+    // Lets the tester's timer run until `done` holds (or five seconds pass).
+    static bool waitFor(const std::function<bool()>& done)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            QApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return done();
+    }
+
+    test::TempFolder work;
+    test::TempFolder game;
+    fs::path record = work / "record.txt";
+    game::Engine portEngine;
+    test::ScriptedDialogs dialogs;
+    test::FixedClock clock;
+    ToolLog log{work / "maplog.txt", clock};
+    FixedChooser chooser;
+};
+
+TEST_F(GameTesterTest, TheCurrentFilesArePlayedFromACopyAndARunningTestIsRestartedOnlyWhenAsked)
+{
+    chooser.answer = portEngine;
+    fs::path firstCopy;
+    {
+        GameTester tester(work.path(), dialogs, chooser, log);
+        tester.test(game.path(), {{"GAMEMAPS.WL1", Bytes{'n', 'e', 'w'}}}, 4);
+        ASSERT_TRUE(waitFor([&] { return fs::exists(record); }));
+        firstCopy = tester.scratchFolder();
+        EXPECT_EQ(test::readText(record), "--record " + record.string() + " 4 " + firstCopy.string() + "\nnew");
+        EXPECT_EQ(test::readText(game / "GAMEMAPS.WL1"), "maps");
+        EXPECT_EQ(game::EngineSettings::load(work / "testgame.ini").engineFor(game.path())->program,
+                  portEngine.program);
+
+        fs::remove(record);
+        dialogs.expectConfirm("The game is still running. Restart it with the current changes?", false);
+        tester.test(game.path(), {{"GAMEMAPS.WL1", Bytes{'2'}}}, 0);
+        EXPECT_EQ(tester.scratchFolder(), firstCopy);
+        dialogs.expectConfirm("The game is still running. Restart it with the current changes?", true);
+        tester.test(game.path(), {{"GAMEMAPS.WL1", Bytes{'3'}}}, 0);
+        ASSERT_TRUE(waitFor([&] { return fs::exists(record); }));
+        EXPECT_NE(test::readText(record).find("\n3"), std::string::npos);
+        EXPECT_FALSE(fs::exists(firstCopy));
+        firstCopy = tester.scratchFolder();
+        EXPECT_TRUE(tester.running());
+    }
+    EXPECT_EQ(chooser.asked, 1);
+    EXPECT_FALSE(fs::exists(firstCopy));
+    EXPECT_NE(test::readText(log.path()).find("Test in game: level 1 with " + portEngine.program), std::string::npos);
+}
+
+TEST_F(GameTesterTest, AnEngineThatEndsAtOnceOrIsMissingIsSaidPlainly)
+{
+    GameTester tester(work.path(), dialogs, chooser, log);
+    // Cancelling the choice starts nothing and says nothing.
+    tester.test(game.path(), {}, 0);
+    EXPECT_FALSE(tester.running());
+
+    chooser.answer = game::Engine{game::Engine::Kind::Port, "/no/such/port", "", {}, false};
+    dialogs.expectError("/no/such/port: no such program. Choose the game program again (\"Game program\").");
+    tester.test(game.path(), {}, 0);
+    EXPECT_FALSE(tester.running());
+
+    chooser.answer = game::Engine{game::Engine::Kind::Port, "/bin/echo", "started on {level}", {}, false};
+    ASSERT_TRUE(tester.chooseEngine(game.path()));
+    dialogs.expectError("/bin/echo ended at once; its output is in the LOG.");
+    tester.test(game.path(), {}, 6);
+    EXPECT_TRUE(waitFor([&] { return dialogs.done(); }));
+    EXPECT_FALSE(tester.running());
+    const std::string logged = test::readText(log.path());
+    EXPECT_NE(logged.find("Test in game: /bin/echo ended at once. Its output:"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("started on 6"), std::string::npos) << logged;
+}
+
+TEST(GameProgramDialog, ProposesTheFoldersGameProgramAndGivesTheChosenPort)
+{
+    test::TempFolder game;
+    game.writeText("wolf3d.exe", "");
+    test::ScriptedDialogs dialogs;
+    GameProgramDialog dialog(game.path(), game::proposedEngine(game.path()), dialogs);
+    const auto field = [&](const char* name) { return dialog.findChild<QLineEdit*>(name); };
+    EXPECT_EQ(field("gameProgram")->text(), "wolf3d.exe");
+    EXPECT_FALSE(field("portProgram")->isEnabled());
+    EXPECT_EQ(dialog.engine().kind, game::Engine::Kind::Dosbox);
+
+    dialog.findChild<QRadioButton*>("port")->click();
+    EXPECT_TRUE(field("portProgram")->isEnabled());
+    EXPECT_FALSE(field("gameProgram")->isEnabled());
+    dialogs.expectOpen(fs::path("/opt/ports/wolf4sdl"), "Source port");
+    dialog.findChild<QToolButton*>("portBrowse")->click();
+    const game::Engine chosen = dialog.engine();
+    EXPECT_EQ(chosen.kind, game::Engine::Kind::Port);
+    EXPECT_EQ(chosen.program, "/opt/ports/wolf4sdl");
+    EXPECT_EQ(chosen.argumentTemplate, "--tedlevel {level} --nowait");
+}
+
+} // namespace
+} // namespace wolf
