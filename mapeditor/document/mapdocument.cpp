@@ -250,6 +250,18 @@ SavedFiles MapDocument::savedFiles(Compression compression, bool ignoreFloors) c
     return buildSavedFiles(*map_, compression, ignoreFloors);
 }
 
+SavedFiles MapDocument::filesAsEdited(const std::function<void(LevelBuffer&)>& adjust) const
+{
+    MapFile edited = *map_;
+    edited.store().detachWorkFile();
+    LevelBuffer level = level_;
+    if (adjust) {
+        adjust(level);
+    }
+    (void)edited.store().store(currentFile_, level, level.width(), level.height(), importNote_);
+    return buildSavedFiles(edited, map_->saveCompression(), level_.ignoreFloors);
+}
+
 bool MapDocument::changeCompression(Compression compression)
 {
     map_->setSaveCompression(compression);

@@ -127,6 +127,10 @@ public:
     // The bytes a save in `compression` would write, from the level store
     // as it is (the current level's unstored changes are not in it).
     SavedFiles savedFiles(Compression compression, bool ignoreFloors) const;
+    // The files as the editor has them now, the current level's unstored
+    // changes included, for playing them elsewhere; `adjust` may change the
+    // level first (the player's start). Nothing is stored, counted or logged.
+    SavedFiles filesAsEdited(const std::function<void(LevelBuffer&)>& adjust = {}) const;
     // "Change map compression": the next saves use `compression`; counts a
     // stored change so a declined save leaves "Save Maps" enabled.
     [[nodiscard]] bool changeCompression(Compression compression);

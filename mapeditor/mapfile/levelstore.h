@@ -65,6 +65,8 @@ public:
 
     // Writes the store to this file now and after every change.
     void attachWorkFile(const std::filesystem::path& path);
+    // A copy changed for another purpose leaves the work file alone.
+    void detachWorkFile() { workFile_.clear(); }
 
     // Decodes the level into the buffer and sets its size and plane flags.
     LoadReport load(int filePosition, LevelBuffer& buffer, const LoadOptions& options) const;

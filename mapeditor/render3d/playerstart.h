@@ -16,4 +16,11 @@ struct PlayerStart {
 };
 std::optional<PlayerStart> findPlayerStart(const LevelBuffer& level);
 
+// Whether the player can start on a tile: one that is no wall and no door
+// (map codes 1 to 101).
+bool canStartOn(const LevelBuffer& level, MapTile tile);
+// Makes `start` the level's only player start: every other start object is
+// removed, the object on the tile replaced.
+void movePlayerStart(LevelBuffer& level, const PlayerStart& start);
+
 } // namespace wolf::maps

@@ -198,6 +198,37 @@ TEST(MapDocument, SavesInEachCompressionAsTheGameReadsIt)
     }
 }
 
+// What "Test in game" plays: the level as edited, unstored changes included,
+// as the game reads it; the document, its work file and its counts untouched.
+TEST(MapDocument, TheFilesAsEditedHoldTheUnstoredLevelAndChangeNothing)
+{
+    Game game;
+    MapDocument document(game.workspace(), game.prompts, game.random);
+    ASSERT_TRUE(game.open(document));
+    document.chooseLevel(1);
+    document.beginChange().setCell(0, 3, 4, 0x0042);
+    const Bytes workFile = readFile(game.folder / "map0");
+
+    const SavedFiles files = document.filesAsEdited([](LevelBuffer& level) { level.setCell(1, 5, 6, 0x0013); });
+    const auto loaded = test::GameMapReader(files.map, Layout::Gamemaps).levels(files.maphead);
+    ASSERT_EQ(loaded.size(), 3u);
+    const test::FixtureLevel& fixture = game.levels[1];
+    const auto& words = loaded[1];
+    const auto cellAt = [&](int plane, int x, int y) {
+        return words[2 + static_cast<std::size_t>(plane * fixture.width * fixture.height + y * fixture.width + x)];
+    };
+    EXPECT_EQ(cellAt(0, 3, 4), 0x0042);
+    EXPECT_EQ(cellAt(1, 5, 6), 0x0013);
+    EXPECT_EQ(cellAt(0, 0, 0), fixture.code(0, 0, 0));
+    EXPECT_EQ(loaded[0][2], game.levels[0].code(0, 0, 0));
+
+    EXPECT_EQ(document.level().cell(1, 5, 6), fixture.code(1, 5, 6));
+    EXPECT_EQ(document.levelChanges(), 1);
+    EXPECT_EQ(document.storeChanges(), 0);
+    EXPECT_EQ(readFile(game.folder / "map0"), workFile);
+    EXPECT_TRUE(game.prompts.done());
+}
+
 TEST(MapDocument, UndoGoesBackOneChangeAndNeverBelowOneAfterASave)
 {
     Game game;
