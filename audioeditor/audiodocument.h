@@ -45,6 +45,8 @@ public:
     int changeCount() const { return files_.changeCount(); }
     bool canUndo() const { return files_.canUndo(); }
     bool hasBackup() const;
+    // Both game files as edited, saved or not ("Test in game").
+    std::vector<GameFileContents> currentFiles() const { return files_.currentFiles(); }
 
     // The second source. Loading clears the previous one first; a refused
     // file throws and leaves it empty, naming no file.

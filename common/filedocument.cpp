@@ -21,6 +21,15 @@ void FileDocument::open(const std::vector<std::filesystem::path>& gameFiles, std
     undoAvailable_ = false;
 }
 
+std::vector<GameFileContents> FileDocument::currentFiles() const
+{
+    std::vector<GameFileContents> files;
+    for (std::size_t copy = 0; copy < gameFiles_.size(); ++copy) {
+        files.push_back({gameFiles_[copy].filename().string(), read(copy)});
+    }
+    return files;
+}
+
 void FileDocument::commit(const std::vector<std::optional<Bytes>>& contents, Step step)
 {
     const bool newStep = step == Step::New || !undoAvailable_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamefilecontents.h"
 #include "gamesave.h"
 #include "prompts.h"
 #include "toollog.h"
@@ -37,6 +38,8 @@ public:
 
     const WorkCopies& workCopies() const { return workCopies_; }
     Bytes read(std::size_t copy) const { return workCopies_.read(copy); }
+    // Every game file as the work copies have it now, saved or not.
+    std::vector<GameFileContents> currentFiles() const;
 
     // One change: sets the undo point, writes the new contents (nothing for
     // a copy that stays) through the "wk" files over the work copies and

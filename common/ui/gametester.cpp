@@ -83,7 +83,7 @@ std::optional<game::Engine> GameTester::engineFor(const std::filesystem::path& g
     return engine;
 }
 
-void GameTester::test(const std::filesystem::path& gameFolder, const std::vector<CurrentGameFile>& files, int map)
+void GameTester::test(const std::filesystem::path& gameFolder, const std::vector<GameFileContents>& files, int map)
 {
     if (running()) {
         if (!dialogs_.confirm("The game is still running. Restart it with the current changes?")) {
@@ -109,12 +109,12 @@ void GameTester::test(const std::filesystem::path& gameFolder, const std::vector
 }
 
 void GameTester::start(const game::Engine& engine, const std::filesystem::path& gameFolder,
-                       const std::vector<CurrentGameFile>& files, int map)
+                       const std::vector<GameFileContents>& files, int map)
 {
     try {
         scratch_ = std::make_unique<game::ScratchGame>(
             gameFolder, game::ScratchGame::userFolder(std::filesystem::temp_directory_path()));
-        for (const CurrentGameFile& file : files) {
+        for (const GameFileContents& file : files) {
             scratch_->put(file.name, file.contents);
         }
         run_ = std::make_unique<game::GameRun>(engine, game::RunPlace{scratch_->game(), map},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/bytes.h"
+#include "common/gamefilecontents.h"
 #include "common/gamerun/engine.h"
 #include "common/gamerun/gamerun.h"
 #include "common/gamerun/scratchgame.h"
@@ -29,12 +29,6 @@ public:
                                                const game::Engine& proposed) = 0;
 };
 
-// A game file as the editor has it now, saved or not.
-struct CurrentGameFile {
-    std::string name; // as the game folder spells it
-    Bytes contents;
-};
-
 // "Test in game": plays the editor's current files in a scratch copy of the
 // game folder, on the engine chosen for that folder (remembered in the work
 // folder). The user's game folder is never written. The run and its copy end
@@ -50,7 +44,7 @@ public:
     // Starts map `map` (from 0) of `gameFolder` with `files` in place of the
     // folder's own. Asks for the engine when none is chosen yet, and whether
     // to restart when a test still runs. Problems are shown and logged.
-    void test(const std::filesystem::path& gameFolder, const std::vector<CurrentGameFile>& files, int map);
+    void test(const std::filesystem::path& gameFolder, const std::vector<GameFileContents>& files, int map);
     // "Game program": the engine for `gameFolder`; false when cancelled.
     bool chooseEngine(const std::filesystem::path& gameFolder);
 
@@ -61,7 +55,7 @@ public:
 private:
     std::optional<game::Engine> engineFor(const std::filesystem::path& gameFolder);
     void start(const game::Engine& engine, const std::filesystem::path& gameFolder,
-               const std::vector<CurrentGameFile>& files, int map);
+               const std::vector<GameFileContents>& files, int map);
     void watch();
     void stop();
 

@@ -107,6 +107,13 @@ TEST(AudioDocument, TwoInstancesWithDifferentGamesSaveExactlyTheirOwnChanges)
     second.replace(1, 0);
     first.undo();
     first.replace(1, 0);
+    // What "Test in game" plays: the changed files, the game's untouched.
+    const std::vector<GameFileContents> current = first.currentFiles();
+    ASSERT_EQ(current.size(), 2U);
+    EXPECT_EQ(current[0].name, "AUDIOHED.WL6");
+    EXPECT_EQ(current[1].name, "AUDIOT.WL6");
+    EXPECT_EQ(current[1].contents, bytesOf("AAAAZ"));
+    EXPECT_EQ(readFile(wolfAudio), bytesOf("AAAABB"));
 
     test::ScriptedDialogs prompts;
     for (AudioDocument* document : {&first, &second}) {
