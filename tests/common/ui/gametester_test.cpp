@@ -2,6 +2,7 @@
 #include "common/gamerun/enginesettings.h"
 #include "common/toollog.h"
 #include "common/ui/gameprogramdialog.h"
+#include "common/ui/gametestbutton.h"
 #include "common/ui/gametester.h"
 
 #include "support/fakes.h"
@@ -10,7 +11,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -146,6 +149,48 @@ TEST(GameProgramDialog, ProposesTheFoldersGameProgramAndGivesTheChosenPort)
     EXPECT_EQ(chosen.kind, game::Engine::Kind::Port);
     EXPECT_EQ(chosen.program, "/opt/ports/wolf4sdl");
     EXPECT_EQ(chosen.argumentTemplate, "--tedlevel {level} --nowait");
+}
+
+// F9 and the button take the same way; with nothing open, the menu's
+// "Game program…" says what is missing instead of asking.
+TEST_F(GameTesterTest, F9AndTheButtonTestTheWindowsCurrentFiles)
+{
+    QWidget window;
+    int requests = 0;
+    std::optional<GameTestRequest> current;
+    auto* button = new GameTestButton(
+        work.path(), dialogs, log,
+        [&] {
+            ++requests;
+            return current;
+        },
+        &window);
+    button->addTest("Test from here", "TestFromHere", [&] {
+        GameTestRequest here = *current;
+        here.map = 7;
+        return std::optional<GameTestRequest>(here);
+    });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    dialogs.expectInfo("Open a game file first: the game program is chosen for its folder.");
+    button->menu()->findChild<QAction*>("GameProgram")->trigger();
+
+    current = GameTestRequest{game.path(), {{"GAMEMAPS.WL1", Bytes{'9'}}}, 2};
+    game::EngineSettings settings;
+    settings.set(game.path(), portEngine);
+    settings.save(work / "testgame.ini");
+    QTest::keyClick(&window, Qt::Key_F9);
+    ASSERT_TRUE(waitFor([&] { return fs::exists(record); }));
+    EXPECT_EQ(test::readText(record),
+              "--record " + record.string() + " 2 " + button->tester().scratchFolder().string() + "\n9");
+
+    fs::remove(record);
+    dialogs.expectConfirm("The game is still running. Restart it with the current changes?", true);
+    button->menu()->findChild<QAction*>("TestFromHere")->trigger();
+    ASSERT_TRUE(waitFor([&] { return fs::exists(record); }));
+    EXPECT_NE(test::readText(record).find(" 7 "), std::string::npos);
+    EXPECT_EQ(chooser.asked, 0);
 }
 
 } // namespace
