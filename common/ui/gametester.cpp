@@ -36,6 +36,12 @@ GameTester::GameTester(std::filesystem::path workFolder, Dialogs& dialogs, GameP
 {
     watcher_.setInterval(watchInterval);
     connect(&watcher_, &QTimer::timeout, this, &GameTester::watch);
+    // Copies left by editors that ended without removing theirs. A scratch
+    // folder that cannot be used is said when a test needs it.
+    try {
+        game::ScratchGame::removeLeftOvers(game::ScratchGame::userFolder(std::filesystem::temp_directory_path()));
+    } catch (const FileError&) {
+    }
 }
 
 GameTester::~GameTester()

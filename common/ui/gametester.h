@@ -32,7 +32,8 @@ public:
 // "Test in game": plays the editor's current files in a scratch copy of the
 // game folder, on the engine chosen for that folder (remembered in the work
 // folder). The user's game folder is never written. The run and its copy end
-// with the object, or when a new test replaces them.
+// with the object, or when a new test replaces them; copies left by editors
+// that ended go when the next tester starts.
 class GameTester : public QObject {
     Q_OBJECT
 
