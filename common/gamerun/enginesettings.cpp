@@ -2,6 +2,8 @@
 
 #include "common/files.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -10,9 +12,11 @@ namespace wolf::game {
 
 namespace {
 
-// One line per folder: folder, "dosbox" or "port", program, the DOS game
-// program or the port's argument template, sound ("1" or "0"), tab-separated.
+// Tab-separated lines. An engine: folder, "dosbox" or "port", program, the
+// DOS game program or the port's argument template, sound ("1" or "0"). The
+// level last tested: folder, "level", the map number.
 constexpr std::size_t fieldCount = 5;
+constexpr std::size_t levelFieldCount = 3;
 
 std::vector<std::string> fields(const std::string& line)
 {
@@ -60,6 +64,10 @@ EngineSettings EngineSettings::load(const std::filesystem::path& path)
             line.pop_back();
         }
         const std::vector<std::string> parts = fields(line);
+        if (parts.size() == levelFieldCount && parts[1] == "level") {
+            settings.lastMaps_[parts[0]] = std::atoi(parts[2].c_str());
+            continue;
+        }
         if (parts.size() != fieldCount || (parts[1] != "dosbox" && parts[1] != "port")) {
             continue;
         }
@@ -87,6 +95,18 @@ void EngineSettings::set(const std::filesystem::path& gameFolder, const Engine& 
     engines_[key(gameFolder)] = engine;
 }
 
+int EngineSettings::lastMap(const std::filesystem::path& gameFolder) const
+{
+    const auto found = lastMaps_.find(key(gameFolder));
+    return found == lastMaps_.end() ? 0 : std::max(0, found->second);
+}
+
+void EngineSettings::setLastMap(const std::filesystem::path& gameFolder, int map)
+{
+    requirePlain(key(gameFolder));
+    lastMaps_[key(gameFolder)] = map;
+}
+
 void EngineSettings::save(const std::filesystem::path& path) const
 {
     std::string text;
@@ -94,6 +114,9 @@ void EngineSettings::save(const std::filesystem::path& path) const
         const bool dosbox = engine.kind == Engine::Kind::Dosbox;
         text += folder + "\t" + (dosbox ? "dosbox" : "port") + "\t" + engine.program + "\t"
                 + (dosbox ? engine.gameProgram : engine.argumentTemplate) + "\t" + (engine.sound ? "1" : "0") + "\r\n";
+    }
+    for (const auto& [folder, map] : lastMaps_) {
+        text += folder + "\tlevel\t" + std::to_string(map) + "\r\n";
     }
     writeFileAtomic(path, Bytes(text.begin(), text.end()));
 }

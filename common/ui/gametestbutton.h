@@ -13,11 +13,12 @@ class QMenu;
 namespace wolf {
 
 // What a window hands over for a test: the game folder, its files as the
-// editor has them now and the map to start on (from 0).
+// editor has them now and the map to start on (from 0; the map editor's
+// last tested one when not given).
 struct GameTestRequest {
     std::filesystem::path gameFolder;
     std::vector<GameFileContents> files;
-    int map = 0;
+    std::optional<int> map;
 };
 
 // "Test in game" (F9 in the whole window): plays the window's current files

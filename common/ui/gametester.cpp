@@ -89,7 +89,8 @@ std::optional<game::Engine> GameTester::engineFor(const std::filesystem::path& g
     return engine;
 }
 
-void GameTester::test(const std::filesystem::path& gameFolder, const std::vector<GameFileContents>& files, int map)
+void GameTester::test(const std::filesystem::path& gameFolder, const std::vector<GameFileContents>& files,
+                      std::optional<int> map)
 {
     if (running()) {
         if (!dialogs_.confirm("The game is still running. Restart it with the current changes?")) {
@@ -111,7 +112,12 @@ void GameTester::test(const std::filesystem::path& gameFolder, const std::vector
                          "(\"Game program\").");
         return;
     }
-    start(*engine, gameFolder, files, map);
+    game::EngineSettings settings = game::EngineSettings::load(settingsFile_);
+    if (map) {
+        settings.setLastMap(gameFolder, *map);
+        settings.save(settingsFile_);
+    }
+    start(*engine, gameFolder, files, map.value_or(settings.lastMap(gameFolder)));
 }
 
 void GameTester::start(const game::Engine& engine, const std::filesystem::path& gameFolder,

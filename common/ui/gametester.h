@@ -43,9 +43,11 @@ public:
     ~GameTester() override;
 
     // Starts map `map` (from 0) of `gameFolder` with `files` in place of the
-    // folder's own. Asks for the engine when none is chosen yet, and whether
-    // to restart when a test still runs. Problems are shown and logged.
-    void test(const std::filesystem::path& gameFolder, const std::vector<GameFileContents>& files, int map);
+    // folder's own; without a map, the one the map editor last tested there
+    // (or the first). Asks for the engine when none is chosen yet, and
+    // whether to restart when a test still runs. Problems are shown and logged.
+    void test(const std::filesystem::path& gameFolder, const std::vector<GameFileContents>& files,
+              std::optional<int> map);
     // "Game program": the engine for `gameFolder`; false when cancelled.
     bool chooseEngine(const std::filesystem::path& gameFolder);
 

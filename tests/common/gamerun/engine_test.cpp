@@ -82,6 +82,7 @@ TEST(EngineSettings, EachFolderKeepsItsEngineAndUnreadableLinesAreSkipped)
     const Engine port{Engine::Kind::Port, "/opt/wolf4sdl", "--tedlevel {level}", {}, false};
     settings.set("/games/wolf/", dosbox);
     settings.set("/games/spear", port);
+    settings.setLastMap("/games/wolf", 12);
     EXPECT_THROW(settings.set("/games/x", Engine{Engine::Kind::Port, "a\tb", "", {}, false}), std::invalid_argument);
     settings.save(file);
     const Bytes saved = readFile(file);
@@ -100,6 +101,8 @@ TEST(EngineSettings, EachFolderKeepsItsEngineAndUnreadableLinesAreSkipped)
     };
     checked(loaded.engineFor("/games/wolf"), dosbox);
     checked(loaded.engineFor("/games/spear"), port);
+    EXPECT_EQ(loaded.lastMap("/games/wolf/"), 12);
+    EXPECT_EQ(loaded.lastMap("/games/spear"), 0);
 }
 
 } // namespace

@@ -94,16 +94,18 @@ TEST_F(GameTesterTest, TheCurrentFilesArePlayedFromACopyAndARunningTestIsRestart
         tester.test(game.path(), {{"GAMEMAPS.WL1", Bytes{'2'}}}, 0);
         EXPECT_EQ(tester.scratchFolder(), firstCopy);
         dialogs.expectConfirm("The game is still running. Restart it with the current changes?", true);
-        tester.test(game.path(), {{"GAMEMAPS.WL1", Bytes{'3'}}}, 0);
+        // Without a level: the one tested last in this folder.
+        tester.test(game.path(), {{"GAMEMAPS.WL1", Bytes{'3'}}}, std::nullopt);
         ASSERT_TRUE(waitFor([&] { return fs::exists(record); }));
-        EXPECT_NE(test::readText(record).find("\n3"), std::string::npos);
+        EXPECT_EQ(test::readText(record),
+                  "--record " + record.string() + " 4 " + tester.scratchFolder().string() + "\n3");
         EXPECT_FALSE(fs::exists(firstCopy));
         firstCopy = tester.scratchFolder();
         EXPECT_TRUE(tester.running());
     }
     EXPECT_EQ(chooser.asked, 1);
     EXPECT_FALSE(fs::exists(firstCopy));
-    EXPECT_NE(test::readText(log.path()).find("Test in game: level 1 with " + portEngine.program), std::string::npos);
+    EXPECT_NE(test::readText(log.path()).find("Test in game: level 5 with " + portEngine.program), std::string::npos);
 }
 
 TEST_F(GameTesterTest, AnEngineThatEndsAtOnceOrIsMissingIsSaidPlainly)
