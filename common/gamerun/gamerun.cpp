@@ -11,7 +11,6 @@ namespace wolf::game {
 namespace {
 
 constexpr int windowScale = 2;
-constexpr auto pollInterval = std::chrono::milliseconds(400);
 
 std::vector<std::string> engineCommand(const Engine& engine, const RunPlace& place,
                                        const std::filesystem::path& logFolder)
@@ -85,35 +84,14 @@ RgbImage GameRun::screenshot() const
 std::optional<RgbImage> GameRun::waitForScreen(const std::function<bool(const RgbImage&)>& wanted,
                                                std::chrono::seconds timeout, RgbImage* last)
 {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end && running()) {
-        RgbImage screen = screenshot();
-        if (last) {
-            *last = screen;
-        }
-        if (wanted(screen)) {
-            return screen;
-        }
-        std::this_thread::sleep_for(pollInterval);
-    }
-    return std::nullopt;
+    return game::waitForScreen(
+        hiddenDisplay().name(), wanted, timeout, [this] { return running(); }, last);
 }
 
 std::optional<RgbImage> GameRun::waitForLevel(std::chrono::seconds timeout, RgbImage* last)
 {
-    const auto shown = waitForScreen([](const RgbImage& screen) { return statusBarShown(screen) && viewDrawn(screen); },
-                                     timeout, last);
-    if (!shown) {
-        return std::nullopt;
-    }
-    RgbImage previous = *shown;
-    return waitForScreen(
-        [&previous](const RgbImage& screen) {
-            const bool still = differingPixels(previous, screen) == 0;
-            previous = screen;
-            return still;
-        },
-        timeout, last);
+    return game::waitForLevel(
+        hiddenDisplay().name(), timeout, [this] { return running(); }, last);
 }
 
 void GameRun::pressKeys(const std::vector<std::string>& keys) const

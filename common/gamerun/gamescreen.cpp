@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 namespace wolf::game {
 
@@ -88,6 +89,45 @@ RgbImage takeDisplayPicture(const std::string& display)
 RgbImage takeScreenshot(const std::string& display)
 {
     return gamePixels(takeDisplayPicture(display));
+}
+
+std::optional<RgbImage> waitForScreen(const std::string& display, const std::function<bool(const RgbImage&)>& wanted,
+                                      std::chrono::seconds timeout, const std::function<bool()>& running,
+                                      RgbImage* last)
+{
+    constexpr auto pollInterval = std::chrono::milliseconds(400);
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end && running()) {
+        RgbImage screen = takeScreenshot(display);
+        if (last) {
+            *last = screen;
+        }
+        if (wanted(screen)) {
+            return screen;
+        }
+        std::this_thread::sleep_for(pollInterval);
+    }
+    return std::nullopt;
+}
+
+std::optional<RgbImage> waitForLevel(const std::string& display, std::chrono::seconds timeout,
+                                     const std::function<bool()>& running, RgbImage* last)
+{
+    const auto shown = waitForScreen(
+        display, [](const RgbImage& screen) { return statusBarShown(screen) && viewDrawn(screen); }, timeout, running,
+        last);
+    if (!shown) {
+        return std::nullopt;
+    }
+    RgbImage previous = *shown;
+    return waitForScreen(
+        display,
+        [&previous](const RgbImage& screen) {
+            const bool still = differingPixels(previous, screen) == 0;
+            previous = screen;
+            return still;
+        },
+        timeout, running, last);
 }
 
 bool statusBarShown(const RgbImage& screen)

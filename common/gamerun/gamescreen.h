@@ -2,7 +2,10 @@
 
 #include "common/image.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace wolf::game {
@@ -40,6 +43,16 @@ RgbImage gamePixels(const RgbImage& display);
 // is and in game pixels.
 RgbImage takeDisplayPicture(const std::string& display);
 RgbImage takeScreenshot(const std::string& display);
+
+// Takes screenshots of `display` until one satisfies `wanted`; nullopt when
+// the time runs out or `running` turns false first. `last` gets the latest.
+std::optional<RgbImage> waitForScreen(const std::string& display, const std::function<bool(const RgbImage&)>& wanted,
+                                      std::chrono::seconds timeout, const std::function<bool()>& running,
+                                      RgbImage* last = nullptr);
+// Waits until the status bar and the 3D view show and the picture stops
+// changing (the level fades in): the first screen of the level, or nullopt.
+std::optional<RgbImage> waitForLevel(const std::string& display, std::chrono::seconds timeout,
+                                     const std::function<bool()>& running, RgbImage* last = nullptr);
 
 // The status bar is drawn, in the game's blue.
 bool statusBarShown(const RgbImage& screen);
