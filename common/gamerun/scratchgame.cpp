@@ -35,6 +35,13 @@ bool beingMade(const std::filesystem::path& folder)
     return !error && std::filesystem::file_time_type::clock::now() - changed < makingTime;
 }
 
+// The user's folder once the copies of ended runs are gone from it.
+const std::filesystem::path& withoutLeftOvers(const std::filesystem::path& userFolder)
+{
+    ScratchGame::removeLeftOvers(userFolder);
+    return userFolder;
+}
+
 } // namespace
 
 std::filesystem::path ScratchGame::userFolder(const std::filesystem::path& temporaryFolder)
@@ -54,15 +61,10 @@ std::filesystem::path ScratchGame::userFolder(const std::filesystem::path& tempo
 }
 
 ScratchGame::ScratchGame(const std::filesystem::path& gameFolder, const std::filesystem::path& userFolder)
+    : folder_(withoutLeftOvers(userFolder), runPrefix)
+    , owner_(InstanceLock::tryTake(folder_.path() / ownerLockName))
+    , game_(folder_.path() / "game")
 {
-    removeLeftOvers(userFolder);
-    std::string pattern = (userFolder / (std::string(runPrefix) + "XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        throw FileError(userFolder, std::string("cannot make a scratch folder: ") + std::strerror(errno));
-    }
-    folder_ = pattern;
-    owner_ = InstanceLock::tryTake(folder_ / ownerLockName);
-    game_ = folder_ / "game";
     try {
         std::filesystem::create_directory(game_);
         for (const auto& entry : std::filesystem::directory_iterator(gameFolder)) {
@@ -71,17 +73,9 @@ ScratchGame::ScratchGame(const std::filesystem::path& gameFolder, const std::fil
             }
         }
     } catch (const std::filesystem::filesystem_error& error) {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
         throw FileError(error.path1().empty() ? gameFolder : error.path1(),
                         "cannot be copied for the test: " + error.code().message());
     }
-}
-
-ScratchGame::~ScratchGame()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
 }
 
 void ScratchGame::put(const std::string& name, const Bytes& contents) const

@@ -2,6 +2,7 @@
 
 #include "common/bytes.h"
 #include "common/instancelock.h"
+#include "common/privatefolder.h"
 
 #include <filesystem>
 #include <optional>
@@ -24,12 +25,9 @@ public:
     // scratch folder under `userFolder`. Throws FileError naming what
     // could not be read or written.
     ScratchGame(const std::filesystem::path& gameFolder, const std::filesystem::path& userFolder);
-    ~ScratchGame();
-    ScratchGame(const ScratchGame&) = delete;
-    ScratchGame& operator=(const ScratchGame&) = delete;
 
     const std::filesystem::path& game() const { return game_; }
-    const std::filesystem::path& logs() const { return folder_; }
+    const std::filesystem::path& logs() const { return folder_.path(); }
 
     // Puts `contents` in place of the game file `name` (a bare file name,
     // as the game folder spells it).
@@ -39,9 +37,9 @@ public:
     static void removeLeftOvers(const std::filesystem::path& userFolder);
 
 private:
-    std::filesystem::path folder_;
-    std::filesystem::path game_;
+    PrivateFolder folder_;
     std::optional<InstanceLock> owner_;
+    std::filesystem::path game_;
 };
 
 } // namespace wolf::game

@@ -1,12 +1,15 @@
 #include "command.h"
 #include "numberargument.h"
 
+#include "audioeditor/audiodocument.h"
 #include "audioeditor/audiopair.h"
 #include "audioeditor/render/chunkplay.h"
 #include "audioeditor/render/chunkrender.h"
 
+#include "common/clock.h"
 #include "common/error.h"
 #include "common/files.h"
+#include "common/privatefolder.h"
 
 #include <cstdio>
 #include <ostream>
@@ -79,6 +82,8 @@ int exportAll(const AudioPair& pair, const std::filesystem::path& dir, std::ostr
     return 0;
 }
 
+// Replaces the chunk through the editor's own document, on a work folder of
+// this run's, and writes the game files as the document then has them.
 int replace(const AudioPair& pair, const Arguments& arguments, std::ostream& out, std::ostream& err)
 {
     if (arguments.size() != 6 || arguments[4] != "--out") {
@@ -95,10 +100,20 @@ int replace(const AudioPair& pair, const Arguments& arguments, std::ostream& out
         err << "wolfdata: there is no chunk " << arguments[2] << " (the file lists " << pair.table.lineCount() << ")\n";
         return 1;
     }
-    const audio::ChunkEdit edit = pair.table.replace(line, readFile(arguments[3]));
+    const PrivateFolder work(std::filesystem::temp_directory_path(), "wolfdata-audio-");
+    const SystemClock clock;
+    audio::AudioDocument document(work.path(), clock);
+    document.open(pair.audioFile);
+    document.loadChunkFile(arguments[3]);
+    document.replace(line, 0);
     const std::filesystem::path dir = arguments[5];
     std::filesystem::create_directories(dir);
-    writeFilesAtomic({{dir / pair.headerFile.filename(), edit.header}, {dir / pair.audioFile.filename(), *edit.audio}});
+    std::vector<FileContents> written;
+    for (const GameFileContents& file : document.currentFiles()) {
+        written.push_back({dir / file.name, file.contents});
+    }
+    writeFilesAtomic(written);
+    document.close();
     out << "Chunk " << line << " replaced; written to " << dir.string() << "\n";
     return 0;
 }
