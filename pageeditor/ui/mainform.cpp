@@ -21,14 +21,17 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -36,8 +39,11 @@ namespace wolf::page {
 
 namespace {
 
+const QString startCaption = "SELUNTA.u23 :  WALL IMAGES - SPRITES - DIGITAL SOUNDS + Palette Tool";
 constexpr int startWidth = 690;
 constexpr int startHeight = 489;
+constexpr int memoLines = 6;
+constexpr int memoColumns = 42;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QString& hint = {})
 {
@@ -55,6 +61,14 @@ QLineEdit* readOut(QWidget* parent, const char* name, const QString& hint, int w
     edit->setReadOnly(true);
     edit->setFixedWidth(width);
     return edit;
+}
+
+// Hidden, the control keeps its place, so nothing beside it moves.
+void keepPlace(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
 }
 
 QWidget* panel(QWidget* parent, const char* name, QLayout* layout)
@@ -139,24 +153,38 @@ void TForm1::createControls()
     Image2 = new PictureBox(this, "Image2", QSize(384, 384));
     Label2 = label(this, "Label2", "Pointer");
     Label6 = label(this, "Label6", "");
-    auto* right = new QVBoxLayout;
-    right->setSpacing(3);
-    right->addWidget(createToolRow());
-    right->addWidget(Image2);
-    right->addLayout(controlRow({Label2, Label6}));
-    right->addWidget(createAnimationPanel());
     Sb2 = speedButton(this, "Sb2", "Play", "Play sound");
     Sb4 = speedButton(this, "Sb4", "Mute", "Mute sound");
     Panel1 = panel(this, "Panel1", controlRow({Sb2, Sb4}));
-    right->addWidget(Panel1);
-    right->addWidget(createDetailsPanel());
-    right->addWidget(createEditPanel());
-    right->addWidget(createExpertPanel());
-    right->addStretch();
+    // Animation and sound controls share one place: whichever the item needs.
+    mediaRow = new QStackedWidget(this);
+    mediaRow->setObjectName("mediaRow");
+    mediaRow->addWidget(createAnimationPanel());
+    mediaRow->addWidget(Panel1);
+    mediaRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    // The panels beside the preview keep their places whether shown or not,
+    // so no button moves when another panel comes or goes.
+    auto* side = new QVBoxLayout;
+    side->setSpacing(3);
+    for (QWidget* widget : {createDetailsPanel(), createEditPanel(), createExpertPanel()}) {
+        side->addWidget(widget);
+    }
+    side->addStretch();
+
+    auto* right = new QGridLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setHorizontalSpacing(6);
+    right->setVerticalSpacing(3);
+    right->addWidget(createToolRow(), 0, 0, 1, 2);
+    right->addWidget(Image2, 1, 0);
+    right->addLayout(side, 1, 1, 3, 1);
+    right->addLayout(controlRow({Label2, Label6}), 2, 0);
+    right->addWidget(mediaRow, 3, 0);
+    right->setRowStretch(4, 1);
 
     rightColumn = new QWidget(this);
     rightColumn->setObjectName("rightColumn");
-    right->setContentsMargins(0, 0, 0, 0);
     rightColumn->setLayout(right);
     auto* body = new QHBoxLayout;
     body->setSpacing(4);
@@ -259,7 +287,11 @@ QWidget* TForm1::createDetailsPanel()
     Memo2->setObjectName("Memo2");
     Memo2->setReadOnly(true);
     Memo2->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Memo2->setFixedHeight(96);
+    // Six lines: the file summary and the descriptions summary, never cut.
+    const QFontMetrics memoFont(Memo2->font());
+    Memo2->setFixedHeight(memoFont.lineSpacing() * memoLines + 2 * Memo2->frameWidth()
+                          + 2 * static_cast<int>(Memo2->document()->documentMargin()) + 2);
+    Memo2->setMinimumWidth(memoFont.horizontalAdvance(QString(memoColumns, 'M')));
     Edit2 = readOut(this, "Edit2", "Start", 80);
     Edit1 = readOut(this, "Edit1", "Size", 64);
     Edit4 = speedButton(this, "Edit4", "DEC");
@@ -286,6 +318,9 @@ QWidget* TForm1::createEditPanel()
     playImport = speedButton(this, "playImport", "Play", "Play the imported sound");
     source = label(this, "source", "SOURCE");
     source->setWordWrap(true);
+    source->setMinimumWidth(90);
+    Label12 = label(this, "Label12", "");
+    Label12->setAlignment(Qt::AlignHCenter);
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(2);
     for (QWidget* widget : std::initializer_list<QWidget*>{fromFile, SpeedButton7, use, undo, tight, playImport}) {
@@ -295,8 +330,13 @@ QWidget* TForm1::createEditPanel()
     auto* editRow = new QHBoxLayout;
     editRow->setContentsMargins(0, 0, 0, 0);
     editRow->addLayout(buttons);
-    editRow->addWidget(Image4);
-    editRow->addWidget(source, 1);
+    auto* preview = new QVBoxLayout;
+    preview->setSpacing(2);
+    preview->addWidget(Image4);
+    preview->addWidget(Label12);
+    preview->addStretch();
+    editRow->addLayout(preview);
+    editRow->addWidget(source, 1, Qt::AlignTop);
     Panel5 = panel(this, "Panel5", editRow);
 
     saveGame = speedButton(this, "saveGame", "Save to game", "Save changes to the game");
@@ -325,7 +365,12 @@ QWidget* TForm1::createExpertPanel()
 
 void TForm1::FormCreate()
 {
-    setWindowTitle("SELUNTA.u23 :  WALL IMAGES - SPRITES - DIGITAL SOUNDS + Palette Tool");
+    setWindowTitle(startCaption);
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             spbt3, Spb6, toolRow, Image2, Image3, st1, Label2, Label6, mediaRow, spe1, Label8, Panel4, Panel5, Panel6,
+             Panel8, tight, playImport, imglbx}) {
+        keepPlace(widget);
+    }
     // The column beside the list keeps the width of all its panels, so the
     // list does not jump when panels come and go.
     rightColumn->setFixedWidth(rightColumn->sizeHint().width());
@@ -381,8 +426,6 @@ void TForm1::FormCreate()
         }
     }
     Timer3->start();
-    Panel8->hide();
-    Panel4->hide();
     setCaptionColour(spb3, Qt::red);
     setOpenedLook(false);
     refreshControls();
@@ -401,6 +444,25 @@ void TForm1::setOpenedLook(bool opened)
     look.setColor(QPalette::Window, opened ? QColor(236, 233, 216) : QColor(128, 0, 0));
     setPalette(look);
     setAutoFillBackground(true);
+}
+
+void TForm1::showNotOpened()
+{
+    setWindowTitle(startCaption);
+    setOpenedLook(false);
+    if (Form3->isVisible()) {
+        Form3->close();
+    }
+    Form3->setGameFile({}, 64);
+    Timer1->stop();
+    document_.close();
+}
+
+void TForm1::showChangedCaption()
+{
+    if (file_) {
+        setWindowTitle(QString("%1, %2 bytes").arg(toQString(document_.gameFile())).arg(file_->data.size()));
+    }
 }
 
 void TForm1::Timer3Timer()
@@ -460,8 +522,9 @@ void TForm1::guarded(const std::function<void()>& body)
 
 void TForm1::detailsClick()
 {
-    Panel4->setVisible(!Panel4->isVisible());
-    setCaptionColour(details, Panel4->isVisible() ? Qt::red : Qt::black);
+    // Details
+    detailsShown_ = !detailsShown_;
+    refreshControls();
 }
 
 void TForm1::spb3Click()

@@ -4,6 +4,7 @@
 #include "pageeditor/items/descriptions.h"
 #include "pageeditor/items/itemlist.h"
 #include "pageeditor/items/itemview.h"
+#include "pageeditor/items/replaceditems.h"
 #include "pageeditor/media/exportfiles.h"
 #include "pageeditor/media/pictureimport.h"
 #include "pageeditor/media/soundimport.h"
@@ -30,6 +31,7 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QSpinBox;
+class QStackedWidget;
 class QTimer;
 class QToolButton;
 
@@ -139,6 +141,10 @@ private:
     void guarded(const std::function<void()>& body);
     void refreshControls();
     void setOpenedLook(bool opened);
+    // A stopped load leaves the window as before any open.
+    void showNotOpened();
+    // After a change: the game file, its new size and " bytes".
+    void showChangedCaption();
 
     // The steps of an open.
     std::optional<std::filesystem::path> chooseGameFile();
@@ -159,7 +165,14 @@ private:
     void showItem();
     void showDetails();
     void writeExchangeFiles();
-    void showImportPreview(const QImage& preview);
+    // The exchange files of the item as it is now: "wp.wav" for a sound,
+    // "wp.bmp" with "wp.rsd" for a wall or a sprite.
+    void exportCurrentItem();
+    void importPictureFrom(const std::filesystem::path& file);
+    void importSoundFrom(const std::filesystem::path& file);
+    // The edit panel's preview and "USE" follow the current item's kind.
+    void showImportPreview();
+    void forgetImports();
     void play(std::span<const std::uint8_t> samples, std::int64_t length);
     void stopPlaying();
     SoundImportFiles importedSoundFiles() const;
@@ -187,8 +200,11 @@ private:
     PictureImporter importer_;
     std::optional<IndexedImage> importPicture_;
     RgbImage importPreview_;
+    std::optional<RgbImage> soundPreview_;
+    std::string soundDuration_;
     ImportSource importSource_;
-    bool useReady_ = false;
+    ReplacedItems replaced_;
+    ReplacedItems replacedBeforeChange_;
 
     std::filesystem::path proposedFile_;
     bool firstOpen_ = true;
@@ -197,6 +213,7 @@ private:
     bool editMode_ = false;
     bool background_ = false;
     bool hex_ = false;
+    bool detailsShown_ = false;
     bool imagesShown_ = true;
     bool experts_ = false;
     bool spear_ = false;
@@ -243,6 +260,7 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label6 = nullptr;
+    QStackedWidget* mediaRow = nullptr;
     QWidget* Panel2 = nullptr;
     QToolButton* Animate = nullptr;
     QToolButton* back = nullptr;
@@ -268,6 +286,7 @@ private:
     PictureBox* Image4 = nullptr;
     QToolButton* playImport = nullptr;
     QLabel* source = nullptr;
+    QLabel* Label12 = nullptr;
     QWidget* Panel6 = nullptr;
     QToolButton* saveGame = nullptr;
     QToolButton* restoreGame = nullptr;

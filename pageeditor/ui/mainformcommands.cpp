@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QSpinBox>
 #include <QTimer>
 #include <QToolButton>
@@ -37,12 +38,13 @@ void TForm1::refreshControls()
 {
     const bool shown = file_.has_value() && !loading_;
     const ListItem* item = currentItem();
+    const bool sound = item && item->kind == ItemKind::Sound;
     opn->setEnabled(!loading_);
     Label7->setVisible(loading_);
     progress->setVisible(loading_);
     spbt3->setVisible(document_.isOpen());
     for (QWidget* widget : {toolRow, static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image3),
-                            static_cast<QWidget*>(st1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Spb6)}) {
+                            static_cast<QWidget*>(st1), static_cast<QWidget*>(Label2)}) {
         widget->setVisible(shown);
     }
     Spb6->setVisible(shown && !experts_);
@@ -54,13 +56,13 @@ void TForm1::refreshControls()
           static_cast<QWidget*>(Panel8)}) {
         widget->setEnabled(!loading_);
     }
-    if (!shown) {
-        Panel4->hide();
-    }
+    Panel4->setVisible(file_.has_value() && detailsShown_);
+    setCaptionColour(details, detailsShown_ ? Qt::red : Qt::black);
     Panel5->setVisible(shown && editMode_);
     Panel6->setVisible(shown && editMode_);
+    Panel8->setVisible(shown && experts_);
     setCaptionColour(sb3, editMode_ ? Qt::red : QColor(128, 0, 0));
-    use->setEnabled(useReady_ && item != nullptr);
+    showImportPreview();
     tight->setVisible(item && item->kind == ItemKind::Sprite && use->isEnabled());
     undo->setEnabled(document_.canUndo());
     undo2->setEnabled(document_.canUndo());
@@ -70,17 +72,40 @@ void TForm1::refreshControls()
     definitions->setEnabled(shown);
     Form3->setUnsavedChanges(document_.changeCount() > 0);
     Form3->setSelectedItem(item ? std::optional<SelectedItem>({item->kind, item->pointer, view_.start}) : std::nullopt);
-    const bool sound = item && item->kind == ItemKind::Sound;
-    Panel1->setVisible(shown && sound);
+    mediaRow->setCurrentWidget(sound ? Panel1 : Panel2);
+    mediaRow->setVisible(shown && item);
     playImport->setVisible(sound && fileExists(document_.importedSoundCopy()));
-    for (QWidget* widget : {static_cast<QWidget*>(spe1), static_cast<QWidget*>(Label8), Panel2}) {
-        widget->setVisible(shown && item && !sound);
-    }
+    spe1->setVisible(shown && item && !sound);
+    Label8->setVisible(shown && item && !sound);
     setCaptionColour(Animate, animation_.running() ? Qt::red : Qt::black);
     back->setEnabled(!animation_.running());
     forward->setEnabled(!animation_.running());
     source->setText(importSource_.file.empty() ? "SOURCE"
                                                : QString::fromStdString(importSource_.item + " " + importSource_.file));
+}
+
+void TForm1::showImportPreview()
+{
+    const ListItem* item = currentItem();
+    const bool sound = item && item->kind == ItemKind::Sound;
+    if (sound && soundPreview_) {
+        Image4->setImage(toQImage(*soundPreview_));
+    } else if (item && !sound && importPicture_) {
+        Image4->setImage(toQImage(importPreview_));
+    } else {
+        Image4->setBlank(palette().color(QPalette::Window));
+    }
+    Label12->setText(sound && soundPreview_ ? QString::fromStdString(soundDuration_) : QString());
+    use->setEnabled(item && (sound ? soundPreview_.has_value() : importPicture_.has_value()));
+}
+
+void TForm1::forgetImports()
+{
+    importPicture_.reset();
+    importPreview_ = {};
+    soundPreview_.reset();
+    soundDuration_.clear();
+    importSource_ = {};
 }
 
 void TForm1::spbt3Click()
@@ -110,10 +135,22 @@ void TForm1::sb3Click()
     refreshControls();
 }
 
-void TForm1::showImportPreview(const QImage& preview)
+void TForm1::importPictureFrom(const std::filesystem::path& file)
 {
-    Image4->setImage(preview);
-    useReady_ = true;
+    const ImportedPicture imported = importer_.import(loadPicture(file), file_->side, palette_, services_.dialogs);
+    importPicture_ = imported.picture;
+    importPreview_ = editPreview(imported.picture, palette_);
+}
+
+void TForm1::importSoundFrom(const std::filesystem::path& file)
+{
+    const auto imported = importSound(file, importedSoundFiles(), services_.dialogs);
+    if (!imported) {
+        return;
+    }
+    soundPreview_ = drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
+                                 WaveformSize::EditPreview, waveformImported, services_.random);
+    soundDuration_ = imported->durationLabel;
 }
 
 void TForm1::fromFileClick()
@@ -130,19 +167,9 @@ void TForm1::fromFileClick()
     }
     guarded([&] {
         if (sound) {
-            const auto imported = importSound(*chosen, importedSoundFiles(), services_.dialogs);
-            if (imported) {
-                Image4->setToolTip(QString::fromStdString(imported->durationLabel));
-                showImportPreview(
-                    toQImage(drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
-                                          WaveformSize::EditPreview, waveformImported, services_.random)));
-            }
+            importSoundFrom(*chosen);
         } else {
-            const ImportedPicture imported =
-                importer_.import(loadPicture(*chosen), file_->side, palette_, services_.dialogs);
-            importPicture_ = imported.picture;
-            importPreview_ = editPreview(imported.picture, palette_);
-            showImportPreview(toQImage(importPreview_));
+            importPictureFrom(*chosen);
         }
         importSource_ = {chosen->string(), ""};
     });
@@ -158,18 +185,9 @@ void TForm1::SpeedButton7Click()
     }
     guarded([&] {
         if (item->kind == ItemKind::Sound) {
-            const auto imported = importSound(exchange_.sound(), importedSoundFiles(), services_.dialogs);
-            if (imported) {
-                showImportPreview(
-                    toQImage(drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
-                                          WaveformSize::EditPreview, waveformImported, services_.random)));
-            }
+            importSoundFrom(exchange_.sound());
         } else {
-            const ImportedPicture imported =
-                importer_.import(loadPicture(exchange_.picture()), file_->side, palette_, services_.dialogs);
-            importPicture_ = imported.picture;
-            importPreview_ = editPreview(imported.picture, palette_);
-            showImportPreview(toQImage(importPreview_));
+            importPictureFrom(exchange_.picture());
         }
         importSource_ = readTransfer(exchange_);
     });
@@ -196,11 +214,20 @@ void TForm1::useClick()
         } else {
             return;
         }
+        const ReplacedItems before = replaced_;
         if (!useItem(document_, *file_, request, palette_, services_.dialogs)) {
             return;
         }
+        replacedBeforeChange_ = before;
+        if (request.sound) {
+            replaced_.replaceSound(request.item, *request.sound);
+        } else {
+            replaced_.replacePicture(request.item, *importPicture_);
+        }
         document_.log().append(replacementLogLine(line, importSource_));
         reloadKeepingSelection();
+        exportCurrentItem();
+        showChangedCaption();
     });
     refreshControls();
 }
@@ -211,12 +238,12 @@ void TForm1::undoClick()
     if (!document_.canUndo()) {
         return;
     }
-    Label7->setText("working");
     guarded([&] {
         document_.undo();
+        replaced_ = replacedBeforeChange_;
         reloadKeepingSelection();
+        showChangedCaption();
     });
-    Label7->setText(" STOP ");
     refreshControls();
 }
 
@@ -232,7 +259,10 @@ void TForm1::restoreGameClick()
     // Restore game
     guarded([&] {
         if (document_.restore(services_.dialogs) == Outcome::Done) {
+            replaced_.clear();
+            replacedBeforeChange_.clear();
             reloadKeepingSelection();
+            showChangedCaption();
         }
     });
     refreshControls();
@@ -245,7 +275,6 @@ void TForm1::Spb6Click()
         return;
     }
     experts_ = true;
-    Panel8->show();
     refreshControls();
 }
 
@@ -272,14 +301,20 @@ void TForm1::addClick()
                 importer_.import(loadPicture(dataFolder_ / name), file_->side, palette_, services_.dialogs).picture;
             request.picture = &*picture;
         }
+        const ReplacedItems before = replaced_;
         const AddOutcome outcome = addItems(document_, *file_, request, services_.dialogs);
         if (!outcome.added) {
             return;
+        }
+        replacedBeforeChange_ = before;
+        if (request.kind == ItemKind::Wall) {
+            replaced_.forget(ItemKind::Wall);
         }
         for (const std::string& line : outcome.logLines) {
             document_.log().append(line);
         }
         reloadKeepingSelection();
+        showChangedCaption();
     });
     refreshControls();
 }

@@ -34,6 +34,8 @@ namespace wolf::page {
 
 namespace {
 
+const QString workingText = "working";
+
 std::string lowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -45,7 +47,8 @@ std::string lowerCase(std::string text)
 void TForm1::opnClick()
 {
     // Open vswap file
-    Panel8->hide();
+    // The expert panel goes and "For experts only" comes back.
+    experts_ = false;
     if (document_.changeCount() > 0 && services_.dialogs.confirm("Save files first?")) {
         refreshControls();
         return;
@@ -82,6 +85,9 @@ void TForm1::opnClick()
         current_ = -1;
         editMode_ = false;
         animation_ = Animation();
+        replaced_.clear();
+        replacedBeforeChange_.clear();
+        forgetImports();
         guards->setChecked(true);
         if (!readList()) {
             return;
@@ -161,8 +167,10 @@ bool TForm1::readList()
         file_.reset();
         current_ = -1;
         imglbx->clear();
+        showNotOpened();
         return false;
     }
+    replaced_.mark(list_, palette_, services_.random);
     Image3->setImage(toQImage(pointerStrip(*file_)));
     mapDescriptions();
     fillList();
@@ -172,7 +180,8 @@ bool TForm1::readList()
 void TForm1::Label7Click()
 {
     // " STOP "
-    if (!loading_) {
+    // A reload after a change (it reads "working" then) cannot be stopped.
+    if (!loading_ || Label7->text() == workingText) {
         return;
     }
     stop_ = true;
@@ -251,7 +260,9 @@ void TForm1::fillList()
     const int row = imglbx->currentRow();
     imglbx->clear();
     for (int i = 0; i < static_cast<int>(list_.items.size()); ++i) {
-        const QString text = QString::fromStdString(listLine(i));
+        // Descriptions are Latin-1 text.
+        const std::string line = listLine(i);
+        const QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
         if (imagesShown_) {
             imglbx->addRow(toQImage(list_.items[static_cast<std::size_t>(i)].thumbnail), text);
         } else {
@@ -266,7 +277,10 @@ void TForm1::fillList()
 void TForm1::reloadKeepingSelection()
 {
     const int row = current_;
-    if (!readList()) {
+    Label7->setText(workingText);
+    const bool read = readList();
+    Label7->setText(" STOP ");
+    if (!read) {
         return;
     }
     if (row >= 0 && row < imglbx->count()) {
@@ -312,12 +326,23 @@ void TForm1::writeExchangeFiles()
     if (editMode_) {
         exchange_.writeSound(item.kind == ItemKind::Sound ? file_->soundBytes(item.number)
                                                           : file_->chunk(item.pointer));
-    } else if (item.kind == ItemKind::Sound) {
-        exchange_.writeSound(file_->soundBytes(item.number));
-    } else if (view_.picture.width > 0) {
-        exchange_.writePicture(view_.picture, palette_, *file_, item.pointer);
+    } else {
+        exportCurrentItem();
     }
     exchange_.writeTransfer(document_.gameFile(), item.text);
+}
+
+void TForm1::exportCurrentItem()
+{
+    const ListItem* item = currentItem();
+    if (!item || !file_) {
+        return;
+    }
+    if (item->kind == ItemKind::Sound) {
+        exchange_.writeSound(file_->soundBytes(item->number));
+    } else if (view_.picture.width > 0) {
+        exchange_.writePicture(view_.picture, palette_, *file_, item->pointer);
+    }
 }
 
 void TForm1::showItem()
