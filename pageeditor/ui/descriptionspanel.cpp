@@ -57,7 +57,7 @@ DescriptionsPanel::DescriptionsPanel(Descriptions& descriptions, Dialogs& dialog
     LBox3->setObjectName("LBox3");
     LBox3->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     LBox3->setMinimumSize(360, 200);
-    Label14 = new QLabel("Line 156", this);
+    Label14 = new QLabel(this);
     Label14->setObjectName("Label14");
 
     Panel9 = new QWidget(this);
@@ -110,9 +110,10 @@ DescriptionsPanel::DescriptionsPanel(Descriptions& descriptions, Dialogs& dialog
     connect(LBox3, &QListWidget::currentRowChanged, this, &DescriptionsPanel::LBox3Click);
     connect(e1, &QLineEdit::textEdited, this, [this] { use1->setEnabled(true); });
     connect(e2, &QLineEdit::textEdited, this, [this] { use1->setEnabled(true); });
-    connect(ra1, &QRadioButton::pressed, this, [this] { markerPressed('D'); });
-    connect(ra2, &QRadioButton::pressed, this, [this] { markerPressed('O'); });
-    connect(ra3, &QRadioButton::pressed, this, [this] { markerPressed('S'); });
+    // After the click the buttons show the markers of the changed lines.
+    connect(ra1, &QRadioButton::clicked, this, [this] { markerPressed('D'); });
+    connect(ra2, &QRadioButton::clicked, this, [this] { markerPressed('O'); });
+    connect(ra3, &QRadioButton::clicked, this, [this] { markerPressed('S'); });
     const std::pair<QToolButton*, void (DescriptionsPanel::*)()> clicks[] = {
         {spb1, &DescriptionsPanel::spb1Click},
         {save, &DescriptionsPanel::saveClick},
@@ -173,6 +174,7 @@ int DescriptionsPanel::selectedLine() const
 void DescriptionsPanel::showLine(int index)
 {
     if (index < 0 || index >= LBox3->count()) {
+        Label14->clear();
         Panel9->hide();
         return;
     }
@@ -269,8 +271,8 @@ void DescriptionsPanel::markerPressed(char letter)
     if (index < 0) {
         return;
     }
-    const bool hadMarker = ra1->isChecked() || ra2->isChecked() || ra3->isChecked();
-    descriptions_.setMarker(index, letter, hadMarker);
+    const std::string& line = descriptions_.lines()[static_cast<std::size_t>(index)];
+    descriptions_.setMarker(index, letter, DescriptionLine::marker(line) != ' ');
     changed(index);
 }
 

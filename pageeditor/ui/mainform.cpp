@@ -28,10 +28,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -366,9 +366,9 @@ QWidget* TForm1::createExpertPanel()
 void TForm1::FormCreate()
 {
     setWindowTitle(startCaption);
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             spbt3, Spb6, toolRow, Image2, Image3, st1, Label2, Label6, mediaRow, spe1, Label8, Panel4, Panel5, Panel6,
-             Panel8, tight, playImport, imglbx}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{spbt3, Spb6, toolRow, Image2, Image3, st1, Label2, Label6, mediaRow, spe1,
+                                         Label8, Panel4, Panel5, Panel6, Panel8, tight, playImport, imglbx}) {
         keepPlace(widget);
     }
     // The column beside the list keeps the width of all its panels, so the

@@ -27,8 +27,8 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 
