@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QWidget>
 #include <QShortcut>
 #include <QTimer>
 #include <QToolButton>
@@ -150,8 +151,30 @@ void TForm3::showTool()
     spb1->setEnabled(!gameFile_.empty());
     sb2->setEnabled(!gameFile_.empty());
     pickTimer_->start();
+    if (!isVisible()) {
+        placeBesideMainWindow();
+    }
     show();
     raise();
+}
+
+void TForm3::placeBesideMainWindow()
+{
+    if (!parentWidget() || !parentWidget()->screen()) {
+        return;
+    }
+    adjustSize();
+    const QRect main = parentWidget()->window()->frameGeometry();
+    const QRect screen = parentWidget()->screen()->availableGeometry();
+    const QSize size = frameGeometry().size();
+    if (main.right() + size.width() < screen.right()) {
+        move(main.right() + 1, main.top());
+    } else if (main.left() - size.width() >= screen.left()) {
+        move(main.left() - size.width(), main.top());
+    } else {
+        // No room beside: over the lower end of the list, clear of the buttons.
+        move(std::max(screen.left(), main.left()), std::max(screen.top(), main.bottom() - size.height()));
+    }
 }
 
 void TForm3::redraw()

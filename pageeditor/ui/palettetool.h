@@ -71,6 +71,8 @@ protected:
 
 private:
     void redraw();
+    // Tool windows open beside the main window, never over its controls.
+    void placeBesideMainWindow();
     void guarded(const std::function<void()>& body);
 
     std::filesystem::path workFolder_;
