@@ -200,6 +200,7 @@ void DescriptionsPanel::showLine(int index)
     Panel9->setVisible(!DescriptionLine::description(line).empty());
 }
 
+// the lines of the descriptions file
 void DescriptionsPanel::LBox3Click()
 {
     showLine(selectedLine());
@@ -214,9 +215,9 @@ void DescriptionsPanel::changed(int select)
     showLine(std::clamp(select, 0, std::max(0, LBox3->count() - 1)));
 }
 
+// "USE"
 void DescriptionsPanel::use1Click()
 {
-    // USE
     const int index = selectedLine();
     if (index < 0) {
         return;
@@ -226,9 +227,9 @@ void DescriptionsPanel::use1Click()
     changed(index);
 }
 
+// "/under this"
 void DescriptionsPanel::newClick()
 {
-    // /under this
     const int index = selectedLine();
     if (index >= 0) {
         descriptions_.insertBelow(index);
@@ -236,9 +237,9 @@ void DescriptionsPanel::newClick()
     }
 }
 
+// "New line over"
 void DescriptionsPanel::newlClick()
 {
-    // New line over
     const int index = selectedLine();
     if (index >= 0) {
         descriptions_.insertAbove(index);
@@ -246,27 +247,27 @@ void DescriptionsPanel::newlClick()
     }
 }
 
+// "Delete line"
 void DescriptionsPanel::deleteClick()
 {
-    // Delete line
     const int index = selectedLine();
     if (index >= 0 && descriptions_.deleteLine(index, dialogs_)) {
         changed(index - 1);
     }
 }
 
+// "UNDO"
 void DescriptionsPanel::undoClick()
 {
-    // UNDO
     descriptions_.restoreUndoCopy();
     undo->setEnabled(false);
     changed(selectedLine());
     undo->setEnabled(false);
 }
 
+// "Doors", "Objects", "Sounds"
 void DescriptionsPanel::markerPressed(char letter)
 {
-    // Doors / Objects / Sounds
     const int index = selectedLine();
     if (index < 0) {
         return;
@@ -276,9 +277,9 @@ void DescriptionsPanel::markerPressed(char letter)
     changed(index);
 }
 
+// "Open a definition file"
 void DescriptionsPanel::spb1Click()
 {
-    // Open a definition file
     openDialog.initialFolder = file_.parent_path();
     openDialog.fileName = file_.filename();
     if (const auto chosen = dialogs_.openFile(openDialog)) {
@@ -286,9 +287,9 @@ void DescriptionsPanel::spb1Click()
     }
 }
 
+// "Save Definition file as.."
 void DescriptionsPanel::saveClick()
 {
-    // Save Definition file as..
     if (!dialogs_.confirm(saveDescriptionsQuestion)) {
         return;
     }
@@ -309,9 +310,9 @@ void DescriptionsPanel::saveClick()
     emit saved(*chosen);
 }
 
+// "X"
 void DescriptionsPanel::SpeedButton6Click()
 {
-    // X
     hide();
     emit closed();
 }

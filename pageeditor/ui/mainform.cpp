@@ -206,7 +206,7 @@ void TForm1::createControls()
     Timer3->setInterval(200);
     Form2 = new LogWindow(services_.dialogs, this);
     Panel7 = new DescriptionsPanel(descriptions_, services_.dialogs, this);
-    Form3 = new TForm3({workFolder_, dataFolder_}, services_.dialogs, services_.desktop, document_.log(), this);
+    Form3 = new PaletteTool({workFolder_, dataFolder_}, services_.dialogs, services_.desktop, document_.log(), this);
     document_.log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
@@ -520,13 +520,14 @@ void TForm1::guarded(const std::function<void()>& body)
     runHandler(services_.dialogs, document_.log(), body);
 }
 
+// "Details"
 void TForm1::detailsClick()
 {
-    // Details
     detailsShown_ = !detailsShown_;
     refreshControls();
 }
 
+// "images"
 void TForm1::spb3Click()
 {
     imagesShown_ = !imagesShown_;

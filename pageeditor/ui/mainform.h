@@ -48,7 +48,7 @@ namespace wolf::page {
 
 class DescriptionsPanel;
 class PictureBox;
-class TForm3;
+class PaletteTool;
 
 // The outside world of the window: dialogs, the desktop's programs, the clock
 // and the random numbers the waveforms start from.
@@ -76,7 +76,7 @@ public:
     const ItemList& items() const { return list_; }
     const Palette& currentPalette() const { return palette_; }
     bool loading() const { return loading_; }
-    TForm3* paletteTool() const { return Form3; }
+    PaletteTool* paletteTool() const { return Form3; }
     // Called while a load reads the list, after the window handled its events.
     void setLoadObserver(std::function<void(int percent)> observer) { loadObserver_ = std::move(observer); }
 
@@ -299,7 +299,7 @@ private:
     QTimer* Timer2 = nullptr;
     QTimer* Timer3 = nullptr;
     LogWindow* Form2 = nullptr;
-    TForm3* Form3 = nullptr;
+    PaletteTool* Form3 = nullptr;
 };
 
 } // namespace wolf::page

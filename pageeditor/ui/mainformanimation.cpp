@@ -62,21 +62,21 @@ QWidget* TForm1::createAnimationPanel()
     return Panel2;
 }
 
+// "II", "IIII", "I I I I"
 void TForm1::patternClick(int frames, int step)
 {
-    // II / IIII / I I I I
     animation_.setPattern(frames, step);
 }
 
+// "Animation frame rate"
 void TForm1::se1Change(int rate)
 {
-    // Animation frame rate
     Timer1->setInterval(1000 / rate);
 }
 
+// "Animate"
 void TForm1::AnimateClick()
 {
-    // Animate
     const ListItem* item = currentItem();
     if (animation_.running()) {
         animation_.stop();
@@ -92,17 +92,17 @@ void TForm1::AnimateClick()
     refreshControls();
 }
 
+// "<"
 void TForm1::backClick()
 {
-    // <
     if (const ListItem* item = currentItem()) {
         showPointer(animation_.step(item->pointer, -1));
     }
 }
 
+// ">"
 void TForm1::forwardClick()
 {
-    // >
     if (const ListItem* item = currentItem()) {
         showPointer(animation_.step(item->pointer, 1));
     }

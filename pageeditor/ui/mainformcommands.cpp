@@ -108,9 +108,9 @@ void TForm1::forgetImports()
     importSource_ = {};
 }
 
+// "Palette tool"
 void TForm1::spbt3Click()
 {
-    // Palette tool
     Form3->setGameFile(document_.gameFile(), file_ ? file_->side : 64);
     Form3->setUnsavedChanges(document_.changeCount() > 0);
     Form3->showTool();
@@ -124,9 +124,9 @@ void TForm1::Timer1Timer()
     }
 }
 
+// "EDIT"
 void TForm1::sb3Click()
 {
-    // EDIT
     if (!editMode_ && imglbx->selectedItems().isEmpty()) {
         services_.dialogs.error("Please select an item");
         return;
@@ -153,9 +153,9 @@ void TForm1::importSoundFrom(const std::filesystem::path& file)
     soundDuration_ = imported->durationLabel;
 }
 
+// "from file "
 void TForm1::fromFileClick()
 {
-    // from file
     const ListItem* item = currentItem();
     if (!item) {
         return;
@@ -176,9 +176,9 @@ void TForm1::fromFileClick()
     refreshControls();
 }
 
+// "from app"
 void TForm1::SpeedButton7Click()
 {
-    // from app
     const ListItem* item = currentItem();
     if (!item) {
         return;
@@ -194,9 +194,9 @@ void TForm1::SpeedButton7Click()
     refreshControls();
 }
 
+// "USE"
 void TForm1::useClick()
 {
-    // USE
     const ListItem* item = currentItem();
     if (!item || !file_) {
         return;
@@ -232,9 +232,9 @@ void TForm1::useClick()
     refreshControls();
 }
 
+// "UNDO"
 void TForm1::undoClick()
 {
-    // UNDO
     if (!document_.canUndo()) {
         return;
     }
@@ -247,16 +247,16 @@ void TForm1::undoClick()
     refreshControls();
 }
 
+// "Save to game"
 void TForm1::saveGameClick()
 {
-    // Save to game
     guarded([&] { (void)document_.save(services_.dialogs); });
     refreshControls();
 }
 
+// "Restore game"
 void TForm1::restoreGameClick()
 {
-    // Restore game
     guarded([&] {
         if (document_.restore(services_.dialogs) == Outcome::Done) {
             replaced_.clear();
@@ -268,9 +268,9 @@ void TForm1::restoreGameClick()
     refreshControls();
 }
 
+// "For experts only"
 void TForm1::Spb6Click()
 {
-    // For experts only
     if (!experts_ && !services_.dialogs.warnYesNo(expertWarning)) {
         return;
     }
@@ -278,6 +278,7 @@ void TForm1::Spb6Click()
     refreshControls();
 }
 
+// "Add wall blocks(2 each), sprites,sounds "
 void TForm1::addCountChange(int count)
 {
     if (const ListItem* item = currentItem()) {
@@ -285,9 +286,9 @@ void TForm1::addCountChange(int count)
     }
 }
 
+// "ADD"
 void TForm1::addClick()
 {
-    // ADD
     const ListItem* item = currentItem();
     if (!item || !file_) {
         return;
@@ -319,9 +320,9 @@ void TForm1::addClick()
     refreshControls();
 }
 
+// "Save Selected"
 void TForm1::spgemClick()
 {
-    // Save Selected
     if (imglbx->selectedItems().isEmpty() || !file_) {
         services_.dialogs.error(noItemsSelectedMessage);
         return;
@@ -344,9 +345,9 @@ void TForm1::spgemClick()
     refreshControls();
 }
 
+// "New Palette"
 void TForm1::SpeedButton2Click()
 {
-    // New Palette
     paletteDialog.initialFolder = paletteFile_.parent_path();
     paletteDialog.fileName = paletteFile_.filename();
     const auto chosen = services_.dialogs.openFile(paletteDialog);
@@ -361,32 +362,32 @@ void TForm1::SpeedButton2Click()
     refreshControls();
 }
 
+// "MISC"
 void TForm1::gametypeClick()
 {
-    // MISC
     const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
     miscMenu->popup(screen.center());
 }
 
+// "Open Game Directory"
 void TForm1::OpenGameDirectoryClick()
 {
-    // Open Game Directory
     if (document_.isOpen()) {
         guarded([&] { services_.desktop.openFolder(document_.gameFile().parent_path()); });
     }
 }
 
+// "About..."
 void TForm1::Image1Click()
 {
-    // About...
     guarded([&] {
         services_.desktop.startHelp(helpCommand({workFolder_, dataFolder_}, "help/selunta.html"), workFolder_);
     });
 }
 
+// "LOG"
 void TForm1::selogClick()
 {
-    // LOG
     Form2->showLog(document_.log().path());
     Form2->setWindowTitle("SELUNTA Log");
 }

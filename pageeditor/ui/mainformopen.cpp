@@ -44,9 +44,9 @@ std::string lowerCase(std::string text)
 
 } // namespace
 
+// "Open vswap file"
 void TForm1::opnClick()
 {
-    // Open vswap file
     // The expert panel goes and "For experts only" comes back.
     experts_ = false;
     if (document_.changeCount() > 0 && services_.dialogs.confirm("Save files first?")) {
@@ -177,9 +177,9 @@ bool TForm1::readList()
     return true;
 }
 
+// " STOP "
 void TForm1::Label7Click()
 {
-    // " STOP "
     // A reload after a change (it reads "working" then) cannot be stopped.
     if (!loading_ || Label7->text() == workingText) {
         return;
@@ -201,9 +201,9 @@ void TForm1::applyDescriptions()
     fillList();
 }
 
+// "Definitions"
 void TForm1::DefinitionsClick()
 {
-    // Definitions
     if (!file_) {
         return;
     }
@@ -300,6 +300,7 @@ const ListItem* TForm1::currentItem() const
     return &list_.items[static_cast<std::size_t>(current_)];
 }
 
+// the item list
 void TForm1::imglbxClick()
 {
     const int row = imglbx->currentRow();
@@ -390,25 +391,27 @@ void TForm1::showDetails()
     Memo2->setPlainText(summary.join('\n'));
 }
 
+// "DEC" / "HEX"
 void TForm1::Edit4Click()
 {
-    // DEC / HEX
     hex_ = !hex_;
     showDetails();
 }
 
+// "Select All"
 void TForm1::SelectAllClick()
 {
     imglbx->selectAll();
 }
 
+// "Level number"
 void TForm1::spe1Change(int level)
 {
-    // Level number
     Label8->setText(QString::fromStdString(levelLabel(level, spear_)));
     guarded([this] { showItem(); });
 }
 
+// the preview: background on and off
 void TForm1::Image2Click(QPoint)
 {
     const ListItem* item = currentItem();
@@ -419,6 +422,7 @@ void TForm1::Image2Click(QPoint)
     guarded([this] { showItem(); });
 }
 
+// the preview: "Picture coordinates" and "Color index" under the mouse
 void TForm1::Image2MouseMove(QPoint at)
 {
     const ListItem* item = currentItem();
@@ -441,6 +445,7 @@ void TForm1::Image2MouseMove(QPoint at)
     Shape3->setPalette(swatch);
 }
 
+// "Used pointers"
 void TForm1::Image3MouseMove(QPoint at)
 {
     if (file_) {

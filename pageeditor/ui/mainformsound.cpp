@@ -22,9 +22,9 @@ constexpr int markerEnd = previewSide + 3;
 
 } // namespace
 
+// "Play sound"
 void TForm1::Sb2Click()
 {
-    // Play sound
     const ListItem* item = currentItem();
     if (!item || item->kind != ItemKind::Sound || !file_) {
         return;
@@ -36,6 +36,7 @@ void TForm1::Sb2Click()
     });
 }
 
+// "Play" beside the imported sound: "sound.wav" as converted for the game
 void TForm1::playImportClick()
 {
     // The imported "sound.wav", as converted for the game.
@@ -87,9 +88,9 @@ void TForm1::Timer2Timer()
     Image2->setMarker(QRect(x, 0, 0, previewSide - 1));
 }
 
+// "Mute sound"
 void TForm1::Sb4Click()
 {
-    // Mute sound
     services_.player.stop();
     stopPlaying();
 }

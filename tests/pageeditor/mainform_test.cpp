@@ -439,7 +439,7 @@ TEST_F(PageWindow, PaletteToolPicksColoursAndPutsTheGameBackAfterItsPaletteWall)
     startAndOpen();
     const Bytes original = readFile(gameFile);
     click("spbt3");
-    TForm3* tool = form->paletteTool();
+    PaletteTool* tool = form->paletteTool();
     ASSERT_TRUE(tool->isVisible());
     EXPECT_EQ(tool->windowTitle(), "     Palette tool");
     tool->setScreenColour([] { return Rgb{13, 20, 30}; });

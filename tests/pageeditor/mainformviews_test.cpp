@@ -298,7 +298,7 @@ TEST_F(PageWindow, DialogsRaisedInThePaletteToolBelongToIt)
     form->show();
     select(4);
     click("spbt3");
-    TForm3* tool = form->paletteTool();
+    PaletteTool* tool = form->paletteTool();
     tool->activateWindow();
     QElapsedTimer waited;
     waited.start();
