@@ -22,7 +22,7 @@ TEST_F(PageWindow, StartsDarkAndOpensTheVswapOfTheLastGameWithoutAsking)
     EXPECT_FALSE(fileExists(work / "vswpp"));
     EXPECT_TRUE(control<QWidget>("toolRow")->isHidden());
 
-    form->opnClick();
+    click("opn");
     EXPECT_EQ(form->windowTitle().toStdString(), gameFile.string());
     ASSERT_EQ(list()->count(), 6);
     EXPECT_EQ(list()->item(0)->text(), " wall      0");
@@ -43,7 +43,7 @@ TEST_F(PageWindow, StartsDarkAndOpensTheVswapOfTheLastGameWithoutAsking)
 
     // Later opens ask for the file, the descriptions and the palette.
     dialogs.expectOpen(gameFile, "Open a VSWAP.* file").expectOpen(std::nullopt, "Open list").expectOpen(std::nullopt);
-    form->opnClick();
+    click("opn");
     EXPECT_TRUE(dialogs.done());
     EXPECT_EQ(dialogs.fileDialogsShown()[1].fileName, "wolfenstein.txt");
     EXPECT_EQ(dialogs.fileDialogsShown()[2].filter, "Palette file (*.pal;*.act)|*.pal;*.act");
@@ -65,7 +65,7 @@ TEST_F(PageWindow, BadFilesAreRefusedWithTheirNameAndTheOpenFileStays)
     for (const Case& bad : cases) {
         const auto path = game.write(bad.name, bad.data);
         dialogs.expectOpen(path).expectErrorContaining(path.string());
-        form->opnClick();
+        click("opn");
         EXPECT_TRUE(dialogs.done()) << bad.name;
         EXPECT_EQ(list()->count(), 6) << bad.name;
         EXPECT_EQ(form->document().gameFile(), gameFile);
@@ -76,15 +76,15 @@ TEST_F(PageWindow, BadFilesAreRefusedWithTheirNameAndTheOpenFileStays)
 TEST_F(PageWindow, AStoppedLoadShowsNothingAndTheNextOpenAsksForEverything)
 {
     start();
-    form->setLoadObserver([this](int) { form->Label7Click(); });
-    form->opnClick();
+    form->setLoadObserver([this](int) { click("Label7"); });
+    click("opn");
     EXPECT_EQ(list()->count(), 0);
     EXPECT_TRUE(control<QWidget>("toolRow")->isHidden());
     EXPECT_TRUE(control<QToolButton>("opn")->isEnabled());
 
     form->setLoadObserver({});
     dialogs.expectOpen(gameFile).expectOpen(std::nullopt, "Open list").expectOpen(std::nullopt);
-    form->opnClick();
+    click("opn");
     EXPECT_EQ(list()->count(), 6);
 }
 
@@ -93,7 +93,7 @@ TEST_F(PageWindow, PreviewShowsTheBackgroundViewAndReadsOutUnderTheMouse)
     startAndOpen();
     auto* preview = control<PictureBox>("Image2");
     EXPECT_EQ(preview->image().size(), QSize(384, 384));
-    form->Image2Click({});
+    mouseOnPreview(QEvent::MouseButtonPress, {10, 10});
     const Palette palette = form->currentPalette();
     const auto colour = [&](int x, int y) { return preview->image().pixelColor(x, y); };
     const auto entry = [&](int index) { return QColor(palette[index].r, palette[index].g, palette[index].b); };
@@ -105,7 +105,7 @@ TEST_F(PageWindow, PreviewShowsTheBackgroundViewAndReadsOutUnderTheMouse)
     EXPECT_EQ(text("Label8"), "1:10");
     EXPECT_EQ(colour(200, 10), entry(191));
 
-    form->Image2MouseMove({200, 100});
+    mouseOnPreview(QEvent::MouseMove, {200, 100});
     EXPECT_EQ(control<QLineEdit>("Edit3")->text(), "33,17");
     EXPECT_EQ(control<QLineEdit>("Edit5")->text(), "1");
 
@@ -163,7 +163,7 @@ TEST_F(PageWindow, PendingChangesAreAskedAboutBeforeOpeningAndClosing)
     replaceWithPicture(0, 9);
     const Bytes changed = readFile(work / "vswap0");
     dialogs.expectConfirm("Save files first?", true);
-    form->opnClick();
+    click("opn");
     EXPECT_EQ(readFile(work / "vswap0"), changed);
 
     dialogs.expectConfirm("Close without saving?", false);
@@ -264,7 +264,7 @@ TEST_F(PageWindow, DescriptionsPanelEditsLinesAndEveryListLineFollows)
         "mod.txt", "Grey stone\r\nDoor                               D\r\nDemo sign                          O\r\n"
                    "Guard: halt                        S\r\n");
     start(descriptionsFile.string());
-    form->opnClick();
+    click("opn");
     ASSERT_TRUE(dialogs.done());
     const auto line = [&](int row) { return list()->item(row)->text().trimmed(); };
     EXPECT_EQ(line(0), "wall      0  Grey stone");
@@ -272,7 +272,7 @@ TEST_F(PageWindow, DescriptionsPanelEditsLinesAndEveryListLineFollows)
     EXPECT_EQ(line(4), "sprite    0  Demo sign");
     EXPECT_EQ(line(5), "sound     0  Guard: halt");
 
-    form->DefinitionsClick();
+    chooseMisc("Definitions");
     auto* panel = control<DescriptionsPanel>("Panel7");
     ASSERT_FALSE(panel->isHidden());
     auto* lines = panel->findChild<QListWidget*>("LBox3");
@@ -318,7 +318,7 @@ TEST_F(PageWindow, HelpLogGameFolderAndNewPaletteReachTheirPrograms)
 {
     startAndOpen();
     click("Image1");
-    form->OpenGameDirectoryClick();
+    chooseMisc("Open Game Directory");
     ASSERT_EQ(desktop.started.size(), 2u);
     EXPECT_NE(desktop.started[0].find("selunta.html"), std::string::npos);
     EXPECT_NE(desktop.started[1].find(game.path().string()), std::string::npos);
@@ -340,7 +340,7 @@ TEST_F(PageWindow, HelpLogGameFolderAndNewPaletteReachTheirPrograms)
 
     desktop.noPrograms = true;
     dialogs.expectErrorContaining(game.path().string());
-    form->OpenGameDirectoryClick();
+    chooseMisc("Open Game Directory");
 
     dialogs.expectError("NO ITEMS ARE SELECTED");
     list()->clearSelection();

@@ -140,7 +140,7 @@ TEST_F(PageWindow, AStoppedOpenLeavesTheWindowAsBeforeAnyOpen)
 {
     startAndOpen();
     click("spbt3");
-    form->setLoadObserver([this](int) { form->Label7Click(); });
+    form->setLoadObserver([this](int) { click("Label7"); });
     dialogs.expectOpen(gameFile).expectOpen(std::nullopt, "Open list").expectOpen(std::nullopt);
     click("opn");
     EXPECT_EQ(form->windowTitle(), "SELUNTA.u23 :  WALL IMAGES - SPRITES - DIGITAL SOUNDS + Palette Tool");
@@ -158,7 +158,7 @@ TEST_F(PageWindow, AStoppedOpenLeavesTheWindowAsBeforeAnyOpen)
 TEST_F(PageWindow, DetailsShowEveryLineAndTheirCaptionFollowsThePanel)
 {
     start((work / "SELUNTA" / "wolfenstein.txt").string());
-    form->opnClick();
+    click("opn");
     form->show();
     auto* details = control<QToolButton>("details");
     click("details");
@@ -183,11 +183,11 @@ TEST_F(PageWindow, DescriptionsAreLatin1BothWaysAndMarkersShowAfterAClick)
         "mod.txt", "Gr\xE9y stone\r\nDoor                               D\r\nDemo sign                          O\r\n"
                    "Guard: halt                        S\r\n");
     start(descriptionsFile.string());
-    form->opnClick();
+    click("opn");
     const QString eAcute(QChar(0xE9));
     EXPECT_EQ(list()->item(0)->text().trimmed(), "wall      0  Gr" + eAcute + "y stone");
 
-    control<QMenu>("miscMenu")->actions()[0]->trigger();
+    chooseMisc("Definitions");
     auto* panel = control<DescriptionsPanel>("Panel7");
     auto* description = panel->findChild<QLineEdit*>("e1");
     const QString typed = "M" + QString(QChar(0xFC)) + "ller";
@@ -219,7 +219,7 @@ TEST_F(PageWindow, DescriptionsAreLatin1BothWaysAndMarkersShowAfterAClick)
 TEST_F(PageWindow, AnEmptyDescriptionsPanelNamesNoLine)
 {
     startAndOpen();
-    control<QMenu>("miscMenu")->actions()[0]->trigger();
+    chooseMisc("Definitions");
     auto* panel = control<DescriptionsPanel>("Panel7");
     ASSERT_FALSE(panel->isHidden());
     EXPECT_EQ(panel->findChild<QLabel*>("Label14")->text(), "");

@@ -17,9 +17,12 @@
 #include "support/scriptedplayer.h"
 #include "support/tempfolder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -101,7 +104,7 @@ protected:
     void startAndOpen()
     {
         start();
-        form->opnClick();
+        click("opn");
         ASSERT_TRUE(dialogs.done());
     }
 
@@ -118,6 +121,27 @@ protected:
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isEnabled()) << name;
         button->click();
+    }
+    // Chooses an entry of the MISC menu, as the user can: only while enabled.
+    void chooseMisc(const QString& entry)
+    {
+        for (QAction* action : control<QMenu>("miscMenu")->actions()) {
+            if (action->text() == entry) {
+                EXPECT_TRUE(action->isEnabled()) << entry.toStdString();
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no menu entry " << entry.toStdString();
+    }
+    // The mouse on the preview.
+    void mouseOnPreview(QEvent::Type type, QPoint at)
+    {
+        QWidget* preview = control<QWidget>("Image2");
+        QMouseEvent event(type, QPointF(at), preview->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(preview, &event);
     }
     QListWidget* list() { return control<QListWidget>("imglbx"); }
     QString text(const char* name) { return control<QLabel>(name)->text(); }
