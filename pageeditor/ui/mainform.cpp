@@ -100,8 +100,7 @@ TForm1::TForm1(ProgramFolders folders, Services services, QWidget* parent)
     , workFolder_(std::move(folders.work))
     , dataFolder_(std::move(folders.data))
     , services_(services)
-    , document_(workFolder_, services.clock)
-    , exchange_{workFolder_}
+    , model_(workFolder_, services.clock, services.random)
 {
     setObjectName("Form1");
     createControls();
@@ -205,9 +204,10 @@ void TForm1::createControls()
     Timer3 = new QTimer(this);
     Timer3->setInterval(200);
     Form2 = new LogWindow(services_.dialogs, this);
-    Panel7 = new DescriptionsPanel(descriptions_, services_.dialogs, this);
-    Form3 = new PaletteTool({workFolder_, dataFolder_}, services_.dialogs, services_.desktop, document_.log(), this);
-    document_.log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
+    Panel7 = new DescriptionsPanel(model_.descriptions(), services_.dialogs, this);
+    Form3 = new PaletteTool({workFolder_, dataFolder_}, services_.dialogs, services_.desktop, model_.document().log(),
+                            this);
+    model_.document().log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
@@ -395,7 +395,7 @@ void TForm1::FormCreate()
     exportDialog.filter = "Bitmap (*.bmp),sound(*.wav)|*.bmp;*.wav";
     exportDialog.fileName = "default";
 
-    paletteFile_ = dataFolder_ / "palettes" / "wolfenstein.pal";
+    std::filesystem::path paletteFile = dataFolder_ / "palettes" / "wolfenstein.pal";
     settingsAtStart_ = SharedSettings::load(workFolder_ / SharedSettings::fileName);
     if (settingsAtStart_.existed()) {
         const std::filesystem::path gameFolder = settingsAtStart_.gameFolder();
@@ -404,19 +404,20 @@ void TForm1::FormCreate()
         if (!settingsAtStart_.gameExtension().empty()) {
             setProposedFile(resolveCaseInsensitive(gameFolder, "VSWAP" + settingsAtStart_.gameExtension()));
         }
-        descriptionsFile_ = settingsAtStart_.line(2);
+        model_.setDescriptionsFile(settingsAtStart_.line(2));
         if (!settingsAtStart_.line(4).empty()) {
-            paletteFile_ = settingsAtStart_.line(4);
+            paletteFile = settingsAtStart_.line(4);
         }
     }
-    guarded([this] {
-        document_.log().ensureExists();
+    model_.setPalette(Palette(), paletteFile);
+    guarded([&] {
+        model_.document().log().ensureExists();
         removeFileQuietly(workFolder_ / "pichead");
         // "vswpp" tells an editor started just now which settings this one read.
         if (settingsAtStart_.existed()) {
             copyFileAtomic(workFolder_ / SharedSettings::fileName, workFolder_ / "vswpp");
         }
-        palette_ = readPaletteFile(dataFolder_ / "palettes" / "wolfenstein.pal");
+        model_.setPalette(readPaletteFile(dataFolder_ / "palettes" / "wolfenstein.pal"), paletteFile);
     });
     // A palette wall left in a game by a run that ended without closing.
     if (const auto walled = paletteWallGame(workFolder_)) {
@@ -455,13 +456,13 @@ void TForm1::showNotOpened()
     }
     Form3->setGameFile({}, 64);
     Timer1->stop();
-    document_.close();
 }
 
 void TForm1::showChangedCaption()
 {
-    if (file_) {
-        setWindowTitle(QString("%1, %2 bytes").arg(toQString(document_.gameFile())).arg(file_->data.size()));
+    if (model_.file()) {
+        setWindowTitle(
+            QString("%1, %2 bytes").arg(toQString(model_.document().gameFile())).arg(model_.file()->data.size()));
     }
 }
 
@@ -493,12 +494,13 @@ void TForm1::closeEvent(QCloseEvent* event)
 bool TForm1::FormCloseQuery()
 {
     // Edited descriptions not yet saved are unsaved work too.
-    return (document_.changeCount() == 0 && !Panel7->modified()) || services_.dialogs.confirm("Close without saving?");
+    return (model_.document().changeCount() == 0 && !Panel7->modified())
+           || services_.dialogs.confirm("Close without saving?");
 }
 
 void TForm1::FormClose()
 {
-    const std::filesystem::path gameFile = document_.gameFile();
+    const std::filesystem::path gameFile = model_.document().gameFile();
     if (Form3->isVisible()) {
         Form3->close();
     }
@@ -506,18 +508,18 @@ void TForm1::FormClose()
         (void)restorePaletteWallCopy(workFolder_);
         if (!gameFile.empty()) {
             SharedSettings settings = settingsToWrite(settingsAtStart_, EditorId::Selunta, gameFile);
-            settings.setLine(2, descriptionsFile_.string());
-            settings.setLine(4, paletteFile_.string());
+            settings.setLine(2, model_.descriptionsFile().string());
+            settings.setLine(4, model_.paletteFile().string());
             settings.save(workFolder_ / SharedSettings::fileName);
         }
     });
-    guarded([&] { document_.close(); });
+    guarded([&] { model_.document().close(); });
     removeFileQuietly(workFolder_ / "vswpp");
 }
 
 void TForm1::guarded(const std::function<void()>& body)
 {
-    runHandler(services_.dialogs, document_.log(), body);
+    runHandler(services_.dialogs, model_.document().log(), body);
 }
 
 // "Details"

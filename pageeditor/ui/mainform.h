@@ -4,7 +4,7 @@
 #include "pageeditor/items/descriptions.h"
 #include "pageeditor/items/itemlist.h"
 #include "pageeditor/items/itemview.h"
-#include "pageeditor/items/replaceditems.h"
+#include "pageeditor/items/pagemodel.h"
 #include "pageeditor/media/exportfiles.h"
 #include "pageeditor/media/pictureimport.h"
 #include "pageeditor/media/soundimport.h"
@@ -72,9 +72,9 @@ public:
     // Proposes `file` for the first "Open vswap file", as the remembered game is.
     void setProposedFile(const std::filesystem::path& file);
 
-    const PageDocument& document() const { return document_; }
-    const ItemList& items() const { return list_; }
-    const Palette& currentPalette() const { return palette_; }
+    const PageDocument& document() const { return model_.document(); }
+    const ItemList& items() const { return model_.items(); }
+    const Palette& currentPalette() const { return model_.palette(); }
     bool loading() const { return loading_; }
     PaletteTool* paletteTool() const { return Form3; }
     // Called while a load reads the list, after the window handled its events.
@@ -155,56 +155,30 @@ private:
     // Reads the work copy and the list with progress; false when stopped.
     bool readList();
     void fillList();
-    void mapDescriptions();
     // The Spear flag and the level range follow the descriptions.
     void applyDescriptions();
     void reloadKeepingSelection();
 
-    const ListItem* currentItem() const;
-    std::string listLine(int index) const;
     void showItem();
     void showDetails();
-    void writeExchangeFiles();
-    // The exchange files of the item as it is now: "wp.wav" for a sound,
-    // "wp.bmp" with "wp.rsd" for a wall or a sprite.
-    void exportCurrentItem();
-    void importPictureFrom(const std::filesystem::path& file);
-    void importSoundFrom(const std::filesystem::path& file);
     // The edit panel's preview and "USE" follow the current item's kind.
     void showImportPreview();
-    void forgetImports();
+
     void play(std::span<const std::uint8_t> samples, std::int64_t length);
     void stopPlaying();
-    SoundImportFiles importedSoundFiles() const;
     QWidget* createAnimationPanel();
     void showPointer(int pointer);
 
     std::filesystem::path workFolder_;
     std::filesystem::path dataFolder_;
     Services services_;
-    PageDocument document_;
+    PageModel model_;
     SharedSettings settingsAtStart_;
-    ExchangeFiles exchange_;
 
-    Palette palette_;
-    std::filesystem::path paletteFile_;
-    std::filesystem::path descriptionsFile_;
-    Descriptions descriptions_;
-    DescriptionMap map_;
-    std::optional<PageFile> file_;
-    ItemList list_;
     ItemView view_;
     Animation animation_;
-    int current_ = -1;
 
     PictureImporter importer_;
-    std::optional<IndexedImage> importPicture_;
-    RgbImage importPreview_;
-    std::optional<RgbImage> soundPreview_;
-    std::string soundDuration_;
-    ImportSource importSource_;
-    ReplacedItems replaced_;
-    ReplacedItems replacedBeforeChange_;
 
     std::filesystem::path proposedFile_;
     bool firstOpen_ = true;

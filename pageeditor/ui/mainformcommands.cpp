@@ -36,13 +36,13 @@ namespace wolf::page {
 
 void TForm1::refreshControls()
 {
-    const bool shown = file_.has_value() && !loading_;
-    const ListItem* item = currentItem();
+    const bool shown = (model_.file() != nullptr) && !loading_;
+    const ListItem* item = model_.current();
     const bool sound = item && item->kind == ItemKind::Sound;
     opn->setEnabled(!loading_);
     Label7->setVisible(loading_);
     progress->setVisible(loading_);
-    spbt3->setVisible(document_.isOpen());
+    spbt3->setVisible(model_.document().isOpen());
     for (QWidget* widget : {toolRow, static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image3),
                             static_cast<QWidget*>(st1), static_cast<QWidget*>(Label2)}) {
         widget->setVisible(shown);
@@ -56,7 +56,7 @@ void TForm1::refreshControls()
           static_cast<QWidget*>(Panel8)}) {
         widget->setEnabled(!loading_);
     }
-    Panel4->setVisible(file_.has_value() && detailsShown_);
+    Panel4->setVisible((model_.file() != nullptr) && detailsShown_);
     setCaptionColour(details, detailsShown_ ? Qt::red : Qt::black);
     Panel5->setVisible(shown && editMode_);
     Panel6->setVisible(shown && editMode_);
@@ -64,61 +64,48 @@ void TForm1::refreshControls()
     setCaptionColour(sb3, editMode_ ? Qt::red : QColor(128, 0, 0));
     showImportPreview();
     tight->setVisible(item && item->kind == ItemKind::Sprite && use->isEnabled());
-    undo->setEnabled(document_.canUndo());
-    undo2->setEnabled(document_.canUndo());
-    saveGame->setEnabled(document_.changeCount() > 0);
-    restoreGame->setEnabled(document_.backupExists());
+    undo->setEnabled(model_.document().canUndo());
+    undo2->setEnabled(model_.document().canUndo());
+    saveGame->setEnabled(model_.document().changeCount() > 0);
+    restoreGame->setEnabled(model_.document().backupExists());
     add->setEnabled(item != nullptr);
     definitions->setEnabled(shown);
-    Form3->setUnsavedChanges(document_.changeCount() > 0);
+    Form3->setUnsavedChanges(model_.document().changeCount() > 0);
     Form3->setSelectedItem(item ? std::optional<SelectedItem>({item->kind, item->pointer, view_.start}) : std::nullopt);
     mediaRow->setCurrentWidget(sound ? Panel1 : Panel2);
     mediaRow->setVisible(shown && item);
-    playImport->setVisible(sound && fileExists(document_.importedSoundCopy()));
+    playImport->setVisible(sound && fileExists(model_.document().importedSoundCopy()));
     spe1->setVisible(shown && item && !sound);
     Label8->setVisible(shown && item && !sound);
     setCaptionColour(Animate, animation_.running() ? Qt::red : Qt::black);
     back->setEnabled(!animation_.running());
     forward->setEnabled(!animation_.running());
-    source->setText(importSource_.file.empty() ? "SOURCE"
-                                               : QString::fromStdString(importSource_.item + " " + importSource_.file));
+    const ImportSource& from = model_.importSource();
+    source->setText(from.file.empty() ? "SOURCE" : QString::fromStdString(from.item + " " + from.file));
 }
 
 void TForm1::showImportPreview()
 {
-    const ListItem* item = currentItem();
-    const bool sound = item && item->kind == ItemKind::Sound;
-    if (sound && soundPreview_) {
-        Image4->setImage(toQImage(*soundPreview_));
-    } else if (item && !sound && importPicture_) {
-        Image4->setImage(toQImage(importPreview_));
+    if (const RgbImage* preview = model_.importPreview()) {
+        Image4->setImage(toQImage(*preview));
     } else {
         Image4->setBlank(palette().color(QPalette::Window));
     }
-    Label12->setText(sound && soundPreview_ ? QString::fromStdString(soundDuration_) : QString());
-    use->setEnabled(item && (sound ? soundPreview_.has_value() : importPicture_.has_value()));
-}
-
-void TForm1::forgetImports()
-{
-    importPicture_.reset();
-    importPreview_ = {};
-    soundPreview_.reset();
-    soundDuration_.clear();
-    importSource_ = {};
+    Label12->setText(QString::fromStdString(model_.importNote()));
+    use->setEnabled(model_.canUse());
 }
 
 // "Palette tool"
 void TForm1::spbt3Click()
 {
-    Form3->setGameFile(document_.gameFile(), file_ ? file_->side : 64);
-    Form3->setUnsavedChanges(document_.changeCount() > 0);
+    Form3->setGameFile(model_.document().gameFile(), model_.file() ? model_.file()->side : 64);
+    Form3->setUnsavedChanges(model_.document().changeCount() > 0);
     Form3->showTool();
 }
 
 void TForm1::Timer1Timer()
 {
-    saveGame->setEnabled(document_.changeCount() > 0);
+    saveGame->setEnabled(model_.document().changeCount() > 0);
     if (animation_.running()) {
         showPointer(animation_.tick());
     }
@@ -135,28 +122,10 @@ void TForm1::sb3Click()
     refreshControls();
 }
 
-void TForm1::importPictureFrom(const std::filesystem::path& file)
-{
-    const ImportedPicture imported = importer_.import(loadPicture(file), file_->side, palette_, services_.dialogs);
-    importPicture_ = imported.picture;
-    importPreview_ = editPreview(imported.picture, palette_);
-}
-
-void TForm1::importSoundFrom(const std::filesystem::path& file)
-{
-    const auto imported = importSound(file, importedSoundFiles(), services_.dialogs);
-    if (!imported) {
-        return;
-    }
-    soundPreview_ = drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
-                                 WaveformSize::EditPreview, waveformImported, services_.random);
-    soundDuration_ = imported->durationLabel;
-}
-
 // "from file "
 void TForm1::fromFileClick()
 {
-    const ListItem* item = currentItem();
+    const ListItem* item = model_.current();
     if (!item) {
         return;
     }
@@ -167,11 +136,11 @@ void TForm1::fromFileClick()
     }
     guarded([&] {
         if (sound) {
-            importSoundFrom(*chosen);
+            model_.importSound(*chosen, services_.dialogs);
         } else {
-            importPictureFrom(*chosen);
+            model_.importPicture(loadPicture(*chosen), importer_, services_.dialogs);
         }
-        importSource_ = {chosen->string(), ""};
+        model_.setImportSource({chosen->string(), ""});
     });
     refreshControls();
 }
@@ -179,17 +148,17 @@ void TForm1::fromFileClick()
 // "from app"
 void TForm1::SpeedButton7Click()
 {
-    const ListItem* item = currentItem();
+    const ListItem* item = model_.current();
     if (!item) {
         return;
     }
     guarded([&] {
         if (item->kind == ItemKind::Sound) {
-            importSoundFrom(exchange_.sound());
+            model_.importSound(model_.exchange().sound(), services_.dialogs);
         } else {
-            importPictureFrom(exchange_.picture());
+            model_.importPicture(loadPicture(model_.exchange().picture()), importer_, services_.dialogs);
         }
-        importSource_ = readTransfer(exchange_);
+        model_.setImportSource(readTransfer(model_.exchange()));
     });
     refreshControls();
 }
@@ -197,36 +166,12 @@ void TForm1::SpeedButton7Click()
 // "USE"
 void TForm1::useClick()
 {
-    const ListItem* item = currentItem();
-    if (!item || !file_) {
-        return;
-    }
-    const std::string line = listLine(current_);
     guarded([&] {
-        UseRequest request;
-        request.item = {item->kind, item->number};
-        if (item->kind == ItemKind::Sound) {
-            request.sound = importedSamples(importedSoundFiles());
-        } else if (importPicture_) {
-            request.picture = &*importPicture_;
-            request.preview = &importPreview_;
-            request.packing = tight->isChecked() ? Packing::Tight : Packing::Light;
-        } else {
+        if (!model_.use(tight->isChecked() ? Packing::Tight : Packing::Light, services_.dialogs)) {
             return;
         }
-        const ReplacedItems before = replaced_;
-        if (!useItem(document_, *file_, request, palette_, services_.dialogs)) {
-            return;
-        }
-        replacedBeforeChange_ = before;
-        if (request.sound) {
-            replaced_.replaceSound(request.item, *request.sound);
-        } else {
-            replaced_.replacePicture(request.item, *importPicture_);
-        }
-        document_.log().append(replacementLogLine(line, importSource_));
         reloadKeepingSelection();
-        exportCurrentItem();
+        model_.exportCurrentItem(view_.picture);
         showChangedCaption();
     });
     refreshControls();
@@ -235,12 +180,11 @@ void TForm1::useClick()
 // "UNDO"
 void TForm1::undoClick()
 {
-    if (!document_.canUndo()) {
+    if (!model_.document().canUndo()) {
         return;
     }
     guarded([&] {
-        document_.undo();
-        replaced_ = replacedBeforeChange_;
+        model_.undo();
         reloadKeepingSelection();
         showChangedCaption();
     });
@@ -250,7 +194,7 @@ void TForm1::undoClick()
 // "Save to game"
 void TForm1::saveGameClick()
 {
-    guarded([&] { (void)document_.save(services_.dialogs); });
+    guarded([&] { (void)model_.document().save(services_.dialogs); });
     refreshControls();
 }
 
@@ -258,9 +202,7 @@ void TForm1::saveGameClick()
 void TForm1::restoreGameClick()
 {
     guarded([&] {
-        if (document_.restore(services_.dialogs) == Outcome::Done) {
-            replaced_.clear();
-            replacedBeforeChange_.clear();
+        if (model_.restore(services_.dialogs) == Outcome::Done) {
             reloadKeepingSelection();
             showChangedCaption();
         }
@@ -281,7 +223,7 @@ void TForm1::Spb6Click()
 // "Add wall blocks(2 each), sprites,sounds "
 void TForm1::addCountChange(int count)
 {
-    if (const ListItem* item = currentItem()) {
+    if (const ListItem* item = model_.current()) {
         addLabel->setText(QString::fromStdString(addCountLabel(item->kind, count)));
     }
 }
@@ -289,30 +231,17 @@ void TForm1::addCountChange(int count)
 // "ADD"
 void TForm1::addClick()
 {
-    const ListItem* item = currentItem();
-    if (!item || !file_) {
+    const ListItem* item = model_.current();
+    if (!item) {
         return;
     }
     guarded([&] {
-        AddRequest request{item->kind, item->number, addCount->value(), nullptr, Packing::Tight};
-        std::optional<IndexedImage> picture;
+        std::optional<RgbImage> picture;
         if (item->kind != ItemKind::Sound) {
-            const char* name = item->kind == ItemKind::Wall ? "newwal.bmp" : "newspr.bmp";
-            picture =
-                importer_.import(loadPicture(dataFolder_ / name), file_->side, palette_, services_.dialogs).picture;
-            request.picture = &*picture;
+            picture = loadPicture(dataFolder_ / (item->kind == ItemKind::Wall ? "newwal.bmp" : "newspr.bmp"));
         }
-        const ReplacedItems before = replaced_;
-        const AddOutcome outcome = addItems(document_, *file_, request, services_.dialogs);
-        if (!outcome.added) {
+        if (!model_.add(addCount->value(), picture ? &*picture : nullptr, importer_, services_.dialogs)) {
             return;
-        }
-        replacedBeforeChange_ = before;
-        if (request.kind == ItemKind::Wall) {
-            replaced_.forget(ItemKind::Wall);
-        }
-        for (const std::string& line : outcome.logLines) {
-            document_.log().append(line);
         }
         reloadKeepingSelection();
         showChangedCaption();
@@ -323,7 +252,7 @@ void TForm1::addClick()
 // "Save Selected"
 void TForm1::spgemClick()
 {
-    if (imglbx->selectedItems().isEmpty() || !file_) {
+    if (imglbx->selectedItems().isEmpty() || !model_.file()) {
         services_.dialogs.error(noItemsSelectedMessage);
         return;
     }
@@ -337,8 +266,8 @@ void TForm1::spgemClick()
             if (!imglbx->item(row)->isSelected()) {
                 continue;
             }
-            const ListItem& item = list_.items[static_cast<std::size_t>(row)];
-            (void)exportItem(*file_, item.kind, item.number, *chosen, palette_);
+            const ListItem& item = model_.items().items[static_cast<std::size_t>(row)];
+            (void)exportItem(*model_.file(), item.kind, item.number, *chosen, model_.palette());
             QApplication::processEvents();
         }
     });
@@ -348,15 +277,14 @@ void TForm1::spgemClick()
 // "New Palette"
 void TForm1::SpeedButton2Click()
 {
-    paletteDialog.initialFolder = paletteFile_.parent_path();
-    paletteDialog.fileName = paletteFile_.filename();
+    paletteDialog.initialFolder = model_.paletteFile().parent_path();
+    paletteDialog.fileName = model_.paletteFile().filename();
     const auto chosen = services_.dialogs.openFile(paletteDialog);
     if (!chosen) {
         return;
     }
     guarded([&] {
-        palette_ = readPaletteFile(*chosen);
-        paletteFile_ = *chosen;
+        model_.setPalette(readPaletteFile(*chosen), *chosen);
         reloadKeepingSelection();
     });
     refreshControls();
@@ -372,8 +300,8 @@ void TForm1::gametypeClick()
 // "Open Game Directory"
 void TForm1::OpenGameDirectoryClick()
 {
-    if (document_.isOpen()) {
-        guarded([&] { services_.desktop.openFolder(document_.gameFile().parent_path()); });
+    if (model_.document().isOpen()) {
+        guarded([&] { services_.desktop.openFolder(model_.document().gameFile().parent_path()); });
     }
 }
 
@@ -388,7 +316,7 @@ void TForm1::Image1Click()
 // "LOG"
 void TForm1::selogClick()
 {
-    Form2->showLog(document_.log().path());
+    Form2->showLog(model_.document().log().path());
     Form2->setWindowTitle("SELUNTA Log");
 }
 

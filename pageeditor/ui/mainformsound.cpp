@@ -25,13 +25,13 @@ constexpr int markerEnd = previewSide + 3;
 // "Play sound"
 void TForm1::Sb2Click()
 {
-    const ListItem* item = currentItem();
-    if (!item || item->kind != ItemKind::Sound || !file_) {
+    const ListItem* item = model_.current();
+    if (!item || item->kind != ItemKind::Sound || !model_.file()) {
         return;
     }
     guarded([&] {
-        const auto samples = file_->soundBytes(item->number);
-        exchange_.writeSound(samples);
+        const auto samples = model_.file()->soundBytes(item->number);
+        model_.exchange().writeSound(samples);
         play(samples, static_cast<std::int64_t>(samples.size()));
     });
 }
@@ -41,15 +41,10 @@ void TForm1::playImportClick()
 {
     // The imported "sound.wav", as converted for the game.
     guarded([&] {
-        if (const auto samples = importedSamples(importedSoundFiles())) {
+        if (const auto samples = importedSamples(model_.importedSoundFiles())) {
             play(*samples, 0);
         }
     });
-}
-
-SoundImportFiles TForm1::importedSoundFiles() const
-{
-    return {document_.importedSoundCopy(), document_.importedSoundSamples()};
 }
 
 void TForm1::play(std::span<const std::uint8_t> samples, std::int64_t length)
