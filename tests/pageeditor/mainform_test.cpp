@@ -195,11 +195,7 @@ TEST_F(PageWindow, AddsTwoWallsASpriteAndASoundBehindTheExpertsWarning)
     std::filesystem::copy(test::sourceDataFolder() / "newwal.bmp", work / "newwal.bmp");
     std::filesystem::copy(test::sourceDataFolder() / "newspr.bmp", work / "newspr.bmp");
     startAndOpen();
-    dialogs.expect(MessageKind::Warning,
-                   "Be careful when adding items to the VSWAP file. Please select the FIRST door image. Also you "
-                   "should only edit the descriptions file if you want to make a special one.  Continue?",
-                   Buttons::YesNo, Answer::Yes);
-    click("Spb6");
+    becomeExpert();
     EXPECT_FALSE(control<QWidget>("Panel8")->isHidden());
 
     select(4);
@@ -260,12 +256,7 @@ TEST_F(PageWindow, AnimatesTheSelectedItemsOrEveryStepthPointerByTheTimer)
 
 TEST_F(PageWindow, DescriptionsPanelEditsLinesAndEveryListLineFollows)
 {
-    const auto descriptionsFile = work.writeText(
-        "mod.txt", "Grey stone\r\nDoor                               D\r\nDemo sign                          O\r\n"
-                   "Guard: halt                        S\r\n");
-    start(descriptionsFile.string());
-    click("opn");
-    ASSERT_TRUE(dialogs.done());
+    startWithDescriptions("Grey stone");
     const auto line = [&](int row) { return list()->item(row)->text().trimmed(); };
     EXPECT_EQ(line(0), "wall      0  Grey stone");
     EXPECT_EQ(line(2), "wall      2  Door");

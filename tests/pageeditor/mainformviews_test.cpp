@@ -48,11 +48,7 @@ Bytes wavAtRate(std::uint32_t rate, std::size_t samples)
 TEST_F(PageWindow, ForExpertsOnlyComesBackWithEveryOpen)
 {
     startAndOpen();
-    dialogs.expectAsk(MessageKind::Warning,
-                      "Be careful when adding items to the VSWAP file. Please select the FIRST door image. Also you "
-                      "should only edit the descriptions file if you want to make a special one.  Continue?",
-                      true);
-    click("Spb6");
+    becomeExpert();
     EXPECT_FALSE(control<QWidget>("Panel8")->isHidden());
     EXPECT_TRUE(control<QWidget>("Spb6")->isHidden());
 
@@ -60,11 +56,7 @@ TEST_F(PageWindow, ForExpertsOnlyComesBackWithEveryOpen)
     click("opn");
     EXPECT_TRUE(control<QWidget>("Panel8")->isHidden());
     EXPECT_FALSE(control<QWidget>("Spb6")->isHidden());
-    dialogs.expectAsk(MessageKind::Warning,
-                      "Be careful when adding items to the VSWAP file. Please select the FIRST door image. Also you "
-                      "should only edit the descriptions file if you want to make a special one.  Continue?",
-                      true);
-    click("Spb6");
+    becomeExpert();
     EXPECT_FALSE(control<QWidget>("Panel8")->isHidden());
     EXPECT_TRUE(dialogs.done());
 }
@@ -179,11 +171,7 @@ TEST_F(PageWindow, DetailsShowEveryLineAndTheirCaptionFollowsThePanel)
 
 TEST_F(PageWindow, DescriptionsAreLatin1BothWaysAndMarkersShowAfterAClick)
 {
-    const auto descriptionsFile = work.writeText(
-        "mod.txt", "Gr\xE9y stone\r\nDoor                               D\r\nDemo sign                          O\r\n"
-                   "Guard: halt                        S\r\n");
-    start(descriptionsFile.string());
-    click("opn");
+    startWithDescriptions("Gr\xE9y stone");
     const QString eAcute(QChar(0xE9));
     EXPECT_EQ(list()->item(0)->text().trimmed(), "wall      0  Gr" + eAcute + "y stone");
 
@@ -263,11 +251,7 @@ TEST_F(PageWindow, ControlsKeepTheirPlacesAndTheWindowFitsALaptopScreen)
     };
     click("details");
     click("sb3");
-    dialogs.expectAsk(MessageKind::Warning,
-                      "Be careful when adding items to the VSWAP file. Please select the FIRST door image. Also you "
-                      "should only edit the descriptions file if you want to make a special one.  Continue?",
-                      true);
-    click("Spb6");
+    becomeExpert();
     const std::vector<QPoint> allOpen = places();
     select(5); // a sound
     EXPECT_EQ(places(), allOpen);

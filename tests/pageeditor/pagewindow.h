@@ -101,6 +101,28 @@ protected:
                                         Services{dialogs, desktop, clock, random, player});
     }
 
+    // Starts the window with a small descriptions file whose first line is
+    // `firstDescription`, and opens the game.
+    void startWithDescriptions(const std::string& firstDescription)
+    {
+        const auto file =
+            work.writeText("mod.txt", firstDescription
+                                          + "\r\nDoor                               D\r\nDemo sign  "
+                                            "                        O\r\nGuard: halt                        "
+                                            "S\r\n");
+        start(file.string());
+        click("opn");
+        ASSERT_TRUE(dialogs.done());
+    }
+    // "For experts only", confirmed.
+    void becomeExpert()
+    {
+        dialogs.expectAsk(MessageKind::Warning,
+                          "Be careful when adding items to the VSWAP file. Please select the FIRST door image. Also "
+                          "you should only edit the descriptions file if you want to make a special one.  Continue?",
+                          true);
+        click("Spb6");
+    }
     void startAndOpen()
     {
         start();
