@@ -10,6 +10,7 @@
 #include "common/files.h"
 #include "common/palettefile.h"
 #include "common/ui/controlrows.h"
+#include "common/ui/elidinglabel.h"
 #include "common/ui/handlerguard.h"
 #include "common/ui/imagelistbox.h"
 #include "common/ui/logwindow.h"
@@ -151,6 +152,7 @@ void TForm1::createControls()
 
     Image2 = new PictureBox(this, "Image2", QSize(384, 384));
     Label2 = label(this, "Label2", "Pointer");
+    Label2->setMinimumWidth(QFontMetrics(Label2->font()).horizontalAdvance("Pointer 00000(ID:000) "));
     Label6 = label(this, "Label6", "");
     Sb2 = speedButton(this, "Sb2", "Play", "Play sound");
     Sb4 = speedButton(this, "Sb4", "Mute", "Mute sound");
@@ -316,8 +318,11 @@ QWidget* TForm1::createEditPanel()
             [this](bool checked) { tight->setToolTip(checked ? "Use tight packing" : "Use light packing"); });
     Image4 = new PictureBox(this, "Image4", QSize(128, 128));
     playImport = speedButton(this, "playImport", "Play", "Play the imported sound");
-    source = label(this, "source", "SOURCE");
-    source->setWordWrap(true);
+    // Where the import came from; a long path is shortened in its middle.
+    source = new ElidingLabel(this);
+    source->setObjectName("source");
+    source->setElideMode(Qt::ElideMiddle);
+    source->setFullText("SOURCE");
     source->setMinimumWidth(90);
     Label12 = label(this, "Label12", "");
     Label12->setAlignment(Qt::AlignHCenter);

@@ -37,6 +37,7 @@ class QToolButton;
 
 namespace wolf {
 class Clock;
+class ElidingLabel;
 class Desktop;
 class ImageListBox;
 class PcmPlayer;
@@ -259,7 +260,7 @@ private:
     QCheckBox* tight = nullptr;
     PictureBox* Image4 = nullptr;
     QToolButton* playImport = nullptr;
-    QLabel* source = nullptr;
+    ElidingLabel* source = nullptr;
     QLabel* Label12 = nullptr;
     QWidget* Panel6 = nullptr;
     QToolButton* saveGame = nullptr;

@@ -15,6 +15,7 @@
 #include "common/palettefile.h"
 #include "common/ui/controlrows.h"
 #include "common/ui/desktop.h"
+#include "common/ui/elidinglabel.h"
 #include "common/ui/imagelistbox.h"
 #include "common/ui/logwindow.h"
 #include "common/ui/qimages.h"
@@ -81,7 +82,7 @@ void TForm1::refreshControls()
     back->setEnabled(!animation_.running());
     forward->setEnabled(!animation_.running());
     const ImportSource& from = model_.importSource();
-    source->setText(from.file.empty() ? "SOURCE" : QString::fromStdString(from.item + " " + from.file));
+    source->setFullText(from.file.empty() ? "SOURCE" : QString::fromStdString(from.item + " " + from.file));
 }
 
 void TForm1::showImportPreview()
