@@ -1,14 +1,9 @@
 #pragma once
 
 #include "pageeditor/items/animation.h"
-#include "pageeditor/items/descriptions.h"
-#include "pageeditor/items/itemlist.h"
 #include "pageeditor/items/itemview.h"
 #include "pageeditor/items/pagemodel.h"
-#include "pageeditor/media/exportfiles.h"
 #include "pageeditor/media/pictureimport.h"
-#include "pageeditor/media/soundimport.h"
-#include "pageeditor/pagefile/pagedocument.h"
 
 #include "common/palette.h"
 #include "common/programfolders.h"

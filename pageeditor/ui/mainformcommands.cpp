@@ -6,10 +6,6 @@
 #include "picturebox.h"
 
 #include "pageeditor/items/additems.h"
-#include "pageeditor/items/useitem.h"
-#include "pageeditor/media/soundimport.h"
-#include "pageeditor/media/thumbnails.h"
-#include "pageeditor/media/waveform.h"
 
 #include "common/files.h"
 #include "common/palettefile.h"
