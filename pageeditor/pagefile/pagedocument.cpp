@@ -53,7 +53,6 @@ WorkCopyNames PageDocument::workCopyNames()
 void PageDocument::open(const std::filesystem::path& gameFile)
 {
     files_.open({gameFile}, 0);
-    backupExists_ = hasBackup(gameFile);
     version10_ = isVersion10(gameFile);
     files_.log().startRun(gameFile.filename());
 }
@@ -76,16 +75,17 @@ void PageDocument::undo()
 Outcome PageDocument::save(Prompts& prompts)
 {
     static const SaveTexts texts{"Save VSWAP file?", " with backup", " with backup overwriting old"};
-    const Outcome outcome = files_.save(prompts, texts);
-    backupExists_ = hasBackup(gameFile());
-    return outcome;
+    return files_.save(prompts, texts);
 }
 
 Outcome PageDocument::restore(Prompts& prompts)
 {
-    const Outcome outcome = files_.restore(prompts);
-    backupExists_ = hasBackup(gameFile());
-    return outcome;
+    return files_.restore(prompts);
+}
+
+bool PageDocument::backupExists() const
+{
+    return isOpen() && hasBackup(gameFile());
 }
 
 void PageDocument::close()

@@ -35,7 +35,8 @@ public:
     std::filesystem::path path() const { return files_.workCopies().copy(0); }
     const std::filesystem::path& gameFile() const { return files_.mainFile(); }
     const std::filesystem::path& folder() const { return files_.workCopies().folder(); }
-    bool backupExists() const { return backupExists_; }
+    // Asked of the disk each time: a save that failed half-way may have made it.
+    bool backupExists() const;
     // A "MAPTEMP.*" file beside the game file marks version 1.0 data.
     bool version10() const { return version10_; }
     static bool isVersion10(const std::filesystem::path& gameFile);
@@ -68,7 +69,6 @@ public:
 
 private:
     FileDocument files_;
-    bool backupExists_ = false;
     bool version10_ = false;
 };
 

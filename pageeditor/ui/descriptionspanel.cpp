@@ -57,7 +57,7 @@ DescriptionsPanel::DescriptionsPanel(Descriptions& descriptions, Dialogs& dialog
     LBox3->setObjectName("LBox3");
     LBox3->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     LBox3->setMinimumSize(360, 200);
-    Label14 = new QLabel("Line 156", this);
+    Label14 = new QLabel(this);
     Label14->setObjectName("Label14");
 
     Panel9 = new QWidget(this);
@@ -110,9 +110,10 @@ DescriptionsPanel::DescriptionsPanel(Descriptions& descriptions, Dialogs& dialog
     connect(LBox3, &QListWidget::currentRowChanged, this, &DescriptionsPanel::LBox3Click);
     connect(e1, &QLineEdit::textEdited, this, [this] { use1->setEnabled(true); });
     connect(e2, &QLineEdit::textEdited, this, [this] { use1->setEnabled(true); });
-    connect(ra1, &QRadioButton::pressed, this, [this] { markerPressed('D'); });
-    connect(ra2, &QRadioButton::pressed, this, [this] { markerPressed('O'); });
-    connect(ra3, &QRadioButton::pressed, this, [this] { markerPressed('S'); });
+    // After the click the buttons show the markers of the changed lines.
+    connect(ra1, &QRadioButton::clicked, this, [this] { markerPressed('D'); });
+    connect(ra2, &QRadioButton::clicked, this, [this] { markerPressed('O'); });
+    connect(ra3, &QRadioButton::clicked, this, [this] { markerPressed('S'); });
     const std::pair<QToolButton*, void (DescriptionsPanel::*)()> clicks[] = {
         {spb1, &DescriptionsPanel::spb1Click},
         {save, &DescriptionsPanel::saveClick},
@@ -173,6 +174,7 @@ int DescriptionsPanel::selectedLine() const
 void DescriptionsPanel::showLine(int index)
 {
     if (index < 0 || index >= LBox3->count()) {
+        Label14->clear();
         Panel9->hide();
         return;
     }
@@ -198,6 +200,7 @@ void DescriptionsPanel::showLine(int index)
     Panel9->setVisible(!DescriptionLine::description(line).empty());
 }
 
+// the lines of the descriptions file
 void DescriptionsPanel::LBox3Click()
 {
     showLine(selectedLine());
@@ -212,9 +215,9 @@ void DescriptionsPanel::changed(int select)
     showLine(std::clamp(select, 0, std::max(0, LBox3->count() - 1)));
 }
 
+// "USE"
 void DescriptionsPanel::use1Click()
 {
-    // USE
     const int index = selectedLine();
     if (index < 0) {
         return;
@@ -224,9 +227,9 @@ void DescriptionsPanel::use1Click()
     changed(index);
 }
 
+// "/under this"
 void DescriptionsPanel::newClick()
 {
-    // /under this
     const int index = selectedLine();
     if (index >= 0) {
         descriptions_.insertBelow(index);
@@ -234,9 +237,9 @@ void DescriptionsPanel::newClick()
     }
 }
 
+// "New line over"
 void DescriptionsPanel::newlClick()
 {
-    // New line over
     const int index = selectedLine();
     if (index >= 0) {
         descriptions_.insertAbove(index);
@@ -244,39 +247,39 @@ void DescriptionsPanel::newlClick()
     }
 }
 
+// "Delete line"
 void DescriptionsPanel::deleteClick()
 {
-    // Delete line
     const int index = selectedLine();
     if (index >= 0 && descriptions_.deleteLine(index, dialogs_)) {
         changed(index - 1);
     }
 }
 
+// "UNDO"
 void DescriptionsPanel::undoClick()
 {
-    // UNDO
     descriptions_.restoreUndoCopy();
     undo->setEnabled(false);
     changed(selectedLine());
     undo->setEnabled(false);
 }
 
+// "Doors", "Objects", "Sounds"
 void DescriptionsPanel::markerPressed(char letter)
 {
-    // Doors / Objects / Sounds
     const int index = selectedLine();
     if (index < 0) {
         return;
     }
-    const bool hadMarker = ra1->isChecked() || ra2->isChecked() || ra3->isChecked();
-    descriptions_.setMarker(index, letter, hadMarker);
+    const std::string& line = descriptions_.lines()[static_cast<std::size_t>(index)];
+    descriptions_.setMarker(index, letter, DescriptionLine::marker(line) != ' ');
     changed(index);
 }
 
+// "Open a definition file"
 void DescriptionsPanel::spb1Click()
 {
-    // Open a definition file
     openDialog.initialFolder = file_.parent_path();
     openDialog.fileName = file_.filename();
     if (const auto chosen = dialogs_.openFile(openDialog)) {
@@ -284,9 +287,9 @@ void DescriptionsPanel::spb1Click()
     }
 }
 
+// "Save Definition file as.."
 void DescriptionsPanel::saveClick()
 {
-    // Save Definition file as..
     if (!dialogs_.confirm(saveDescriptionsQuestion)) {
         return;
     }
@@ -307,9 +310,9 @@ void DescriptionsPanel::saveClick()
     emit saved(*chosen);
 }
 
+// "X"
 void DescriptionsPanel::SpeedButton6Click()
 {
-    // X
     hide();
     emit closed();
 }

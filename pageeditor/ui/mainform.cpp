@@ -10,6 +10,7 @@
 #include "common/files.h"
 #include "common/palettefile.h"
 #include "common/ui/controlrows.h"
+#include "common/ui/elidinglabel.h"
 #include "common/ui/handlerguard.h"
 #include "common/ui/imagelistbox.h"
 #include "common/ui/logwindow.h"
@@ -21,6 +22,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 
@@ -36,8 +40,11 @@ namespace wolf::page {
 
 namespace {
 
+const QString startCaption = "SELUNTA.u23 :  WALL IMAGES - SPRITES - DIGITAL SOUNDS + Palette Tool";
 constexpr int startWidth = 690;
 constexpr int startHeight = 489;
+constexpr int memoLines = 6;
+constexpr int memoColumns = 42;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QString& hint = {})
 {
@@ -55,6 +62,14 @@ QLineEdit* readOut(QWidget* parent, const char* name, const QString& hint, int w
     edit->setReadOnly(true);
     edit->setFixedWidth(width);
     return edit;
+}
+
+// Hidden, the control keeps its place, so nothing beside it moves.
+void keepPlace(QWidget* widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
 }
 
 QWidget* panel(QWidget* parent, const char* name, QLayout* layout)
@@ -86,8 +101,7 @@ TForm1::TForm1(ProgramFolders folders, Services services, QWidget* parent)
     , workFolder_(std::move(folders.work))
     , dataFolder_(std::move(folders.data))
     , services_(services)
-    , document_(workFolder_, services.clock)
-    , exchange_{workFolder_}
+    , model_(workFolder_, services.clock, services.random)
 {
     setObjectName("Form1");
     createControls();
@@ -138,25 +152,40 @@ void TForm1::createControls()
 
     Image2 = new PictureBox(this, "Image2", QSize(384, 384));
     Label2 = label(this, "Label2", "Pointer");
+    Label2->setMinimumWidth(QFontMetrics(Label2->font()).horizontalAdvance("Pointer 00000(ID:000) "));
     Label6 = label(this, "Label6", "");
-    auto* right = new QVBoxLayout;
-    right->setSpacing(3);
-    right->addWidget(createToolRow());
-    right->addWidget(Image2);
-    right->addLayout(controlRow({Label2, Label6}));
-    right->addWidget(createAnimationPanel());
     Sb2 = speedButton(this, "Sb2", "Play", "Play sound");
     Sb4 = speedButton(this, "Sb4", "Mute", "Mute sound");
     Panel1 = panel(this, "Panel1", controlRow({Sb2, Sb4}));
-    right->addWidget(Panel1);
-    right->addWidget(createDetailsPanel());
-    right->addWidget(createEditPanel());
-    right->addWidget(createExpertPanel());
-    right->addStretch();
+    // Animation and sound controls share one place: whichever the item needs.
+    mediaRow = new QStackedWidget(this);
+    mediaRow->setObjectName("mediaRow");
+    mediaRow->addWidget(createAnimationPanel());
+    mediaRow->addWidget(Panel1);
+    mediaRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    // The panels beside the preview keep their places whether shown or not,
+    // so no button moves when another panel comes or goes.
+    auto* side = new QVBoxLayout;
+    side->setSpacing(3);
+    for (QWidget* widget : {createDetailsPanel(), createEditPanel(), createExpertPanel()}) {
+        side->addWidget(widget);
+    }
+    side->addStretch();
+
+    auto* right = new QGridLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setHorizontalSpacing(6);
+    right->setVerticalSpacing(3);
+    right->addWidget(createToolRow(), 0, 0, 1, 2);
+    right->addWidget(Image2, 1, 0);
+    right->addLayout(side, 1, 1, 3, 1);
+    right->addLayout(controlRow({Label2, Label6}), 2, 0);
+    right->addWidget(mediaRow, 3, 0);
+    right->setRowStretch(4, 1);
 
     rightColumn = new QWidget(this);
     rightColumn->setObjectName("rightColumn");
-    right->setContentsMargins(0, 0, 0, 0);
     rightColumn->setLayout(right);
     auto* body = new QHBoxLayout;
     body->setSpacing(4);
@@ -177,9 +206,10 @@ void TForm1::createControls()
     Timer3 = new QTimer(this);
     Timer3->setInterval(200);
     Form2 = new LogWindow(services_.dialogs, this);
-    Panel7 = new DescriptionsPanel(descriptions_, services_.dialogs, this);
-    Form3 = new TForm3({workFolder_, dataFolder_}, services_.dialogs, services_.desktop, document_.log(), this);
-    document_.log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
+    Panel7 = new DescriptionsPanel(model_.descriptions(), services_.dialogs, this);
+    Form3 = new PaletteTool({workFolder_, dataFolder_}, services_.dialogs, services_.desktop, model_.document().log(),
+                            this);
+    model_.document().log().setListener([this](const std::string& line) { Form2->addWrittenLine(line); });
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
@@ -259,7 +289,11 @@ QWidget* TForm1::createDetailsPanel()
     Memo2->setObjectName("Memo2");
     Memo2->setReadOnly(true);
     Memo2->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    Memo2->setFixedHeight(96);
+    // Six lines: the file summary and the descriptions summary, never cut.
+    const QFontMetrics memoFont(Memo2->font());
+    Memo2->setFixedHeight(memoFont.lineSpacing() * memoLines + 2 * Memo2->frameWidth()
+                          + 2 * static_cast<int>(Memo2->document()->documentMargin()) + 2);
+    Memo2->setMinimumWidth(memoFont.horizontalAdvance(QString(memoColumns, 'M')));
     Edit2 = readOut(this, "Edit2", "Start", 80);
     Edit1 = readOut(this, "Edit1", "Size", 64);
     Edit4 = speedButton(this, "Edit4", "DEC");
@@ -284,8 +318,14 @@ QWidget* TForm1::createEditPanel()
             [this](bool checked) { tight->setToolTip(checked ? "Use tight packing" : "Use light packing"); });
     Image4 = new PictureBox(this, "Image4", QSize(128, 128));
     playImport = speedButton(this, "playImport", "Play", "Play the imported sound");
-    source = label(this, "source", "SOURCE");
-    source->setWordWrap(true);
+    // Where the import came from; a long path is shortened in its middle.
+    source = new ElidingLabel(this);
+    source->setObjectName("source");
+    source->setElideMode(Qt::ElideMiddle);
+    source->setFullText("SOURCE");
+    source->setMinimumWidth(90);
+    Label12 = label(this, "Label12", "");
+    Label12->setAlignment(Qt::AlignHCenter);
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(2);
     for (QWidget* widget : std::initializer_list<QWidget*>{fromFile, SpeedButton7, use, undo, tight, playImport}) {
@@ -295,8 +335,13 @@ QWidget* TForm1::createEditPanel()
     auto* editRow = new QHBoxLayout;
     editRow->setContentsMargins(0, 0, 0, 0);
     editRow->addLayout(buttons);
-    editRow->addWidget(Image4);
-    editRow->addWidget(source, 1);
+    auto* preview = new QVBoxLayout;
+    preview->setSpacing(2);
+    preview->addWidget(Image4);
+    preview->addWidget(Label12);
+    preview->addStretch();
+    editRow->addLayout(preview);
+    editRow->addWidget(source, 1, Qt::AlignTop);
     Panel5 = panel(this, "Panel5", editRow);
 
     saveGame = speedButton(this, "saveGame", "Save to game", "Save changes to the game");
@@ -325,7 +370,12 @@ QWidget* TForm1::createExpertPanel()
 
 void TForm1::FormCreate()
 {
-    setWindowTitle("SELUNTA.u23 :  WALL IMAGES - SPRITES - DIGITAL SOUNDS + Palette Tool");
+    setWindowTitle(startCaption);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{spbt3, Spb6, toolRow, Image2, Image3, st1, Label2, Label6, mediaRow, spe1,
+                                         Label8, Panel4, Panel5, Panel6, Panel8, tight, playImport, imglbx}) {
+        keepPlace(widget);
+    }
     // The column beside the list keeps the width of all its panels, so the
     // list does not jump when panels come and go.
     rightColumn->setFixedWidth(rightColumn->sizeHint().width());
@@ -350,7 +400,7 @@ void TForm1::FormCreate()
     exportDialog.filter = "Bitmap (*.bmp),sound(*.wav)|*.bmp;*.wav";
     exportDialog.fileName = "default";
 
-    paletteFile_ = dataFolder_ / "palettes" / "wolfenstein.pal";
+    std::filesystem::path paletteFile = dataFolder_ / "palettes" / "wolfenstein.pal";
     settingsAtStart_ = SharedSettings::load(workFolder_ / SharedSettings::fileName);
     if (settingsAtStart_.existed()) {
         const std::filesystem::path gameFolder = settingsAtStart_.gameFolder();
@@ -359,19 +409,20 @@ void TForm1::FormCreate()
         if (!settingsAtStart_.gameExtension().empty()) {
             setProposedFile(resolveCaseInsensitive(gameFolder, "VSWAP" + settingsAtStart_.gameExtension()));
         }
-        descriptionsFile_ = settingsAtStart_.line(2);
+        model_.setDescriptionsFile(settingsAtStart_.line(2));
         if (!settingsAtStart_.line(4).empty()) {
-            paletteFile_ = settingsAtStart_.line(4);
+            paletteFile = settingsAtStart_.line(4);
         }
     }
-    guarded([this] {
-        document_.log().ensureExists();
+    model_.setPalette(Palette(), paletteFile);
+    guarded([&] {
+        model_.document().log().ensureExists();
         removeFileQuietly(workFolder_ / "pichead");
         // "vswpp" tells an editor started just now which settings this one read.
         if (settingsAtStart_.existed()) {
             copyFileAtomic(workFolder_ / SharedSettings::fileName, workFolder_ / "vswpp");
         }
-        palette_ = readPaletteFile(dataFolder_ / "palettes" / "wolfenstein.pal");
+        model_.setPalette(readPaletteFile(dataFolder_ / "palettes" / "wolfenstein.pal"), paletteFile);
     });
     // A palette wall left in a game by a run that ended without closing.
     if (const auto walled = paletteWallGame(workFolder_)) {
@@ -381,8 +432,6 @@ void TForm1::FormCreate()
         }
     }
     Timer3->start();
-    Panel8->hide();
-    Panel4->hide();
     setCaptionColour(spb3, Qt::red);
     setOpenedLook(false);
     refreshControls();
@@ -401,6 +450,25 @@ void TForm1::setOpenedLook(bool opened)
     look.setColor(QPalette::Window, opened ? QColor(236, 233, 216) : QColor(128, 0, 0));
     setPalette(look);
     setAutoFillBackground(true);
+}
+
+void TForm1::showNotOpened()
+{
+    setWindowTitle(startCaption);
+    setOpenedLook(false);
+    if (Form3->isVisible()) {
+        Form3->close();
+    }
+    Form3->setGameFile({}, 64);
+    Timer1->stop();
+}
+
+void TForm1::showChangedCaption()
+{
+    if (model_.file()) {
+        setWindowTitle(
+            QString("%1, %2 bytes").arg(toQString(model_.document().gameFile())).arg(model_.file()->data.size()));
+    }
 }
 
 void TForm1::Timer3Timer()
@@ -431,12 +499,13 @@ void TForm1::closeEvent(QCloseEvent* event)
 bool TForm1::FormCloseQuery()
 {
     // Edited descriptions not yet saved are unsaved work too.
-    return (document_.changeCount() == 0 && !Panel7->modified()) || services_.dialogs.confirm("Close without saving?");
+    return (model_.document().changeCount() == 0 && !Panel7->modified())
+           || services_.dialogs.confirm("Close without saving?");
 }
 
 void TForm1::FormClose()
 {
-    const std::filesystem::path gameFile = document_.gameFile();
+    const std::filesystem::path gameFile = model_.document().gameFile();
     if (Form3->isVisible()) {
         Form3->close();
     }
@@ -444,26 +513,28 @@ void TForm1::FormClose()
         (void)restorePaletteWallCopy(workFolder_);
         if (!gameFile.empty()) {
             SharedSettings settings = settingsToWrite(settingsAtStart_, EditorId::Selunta, gameFile);
-            settings.setLine(2, descriptionsFile_.string());
-            settings.setLine(4, paletteFile_.string());
+            settings.setLine(2, model_.descriptionsFile().string());
+            settings.setLine(4, model_.paletteFile().string());
             settings.save(workFolder_ / SharedSettings::fileName);
         }
     });
-    guarded([&] { document_.close(); });
+    guarded([&] { model_.document().close(); });
     removeFileQuietly(workFolder_ / "vswpp");
 }
 
 void TForm1::guarded(const std::function<void()>& body)
 {
-    runHandler(services_.dialogs, document_.log(), body);
+    runHandler(services_.dialogs, model_.document().log(), body);
 }
 
+// "Details"
 void TForm1::detailsClick()
 {
-    Panel4->setVisible(!Panel4->isVisible());
-    setCaptionColour(details, Panel4->isVisible() ? Qt::red : Qt::black);
+    detailsShown_ = !detailsShown_;
+    refreshControls();
 }
 
+// "images"
 void TForm1::spb3Click()
 {
     imagesShown_ = !imagesShown_;

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "pageeditor/items/animation.h"
-#include "pageeditor/items/descriptions.h"
-#include "pageeditor/items/itemlist.h"
 #include "pageeditor/items/itemview.h"
-#include "pageeditor/media/exportfiles.h"
+#include "pageeditor/items/pagemodel.h"
 #include "pageeditor/media/pictureimport.h"
-#include "pageeditor/media/soundimport.h"
-#include "pageeditor/pagefile/pagedocument.h"
 
 #include "common/palette.h"
 #include "common/programfolders.h"
@@ -30,11 +26,13 @@ class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
 class QSpinBox;
+class QStackedWidget;
 class QTimer;
 class QToolButton;
 
 namespace wolf {
 class Clock;
+class ElidingLabel;
 class Desktop;
 class ImageListBox;
 class PcmPlayer;
@@ -46,7 +44,7 @@ namespace wolf::page {
 
 class DescriptionsPanel;
 class PictureBox;
-class TForm3;
+class PaletteTool;
 
 // The outside world of the window: dialogs, the desktop's programs, the clock
 // and the random numbers the waveforms start from.
@@ -70,11 +68,11 @@ public:
     // Proposes `file` for the first "Open vswap file", as the remembered game is.
     void setProposedFile(const std::filesystem::path& file);
 
-    const PageDocument& document() const { return document_; }
-    const ItemList& items() const { return list_; }
-    const Palette& currentPalette() const { return palette_; }
+    const PageDocument& document() const { return model_.document(); }
+    const ItemList& items() const { return model_.items(); }
+    const Palette& currentPalette() const { return model_.palette(); }
     bool loading() const { return loading_; }
-    TForm3* paletteTool() const { return Form3; }
+    PaletteTool* paletteTool() const { return Form3; }
     // Called while a load reads the list, after the window handled its events.
     void setLoadObserver(std::function<void(int percent)> observer) { loadObserver_ = std::move(observer); }
 
@@ -139,6 +137,10 @@ private:
     void guarded(const std::function<void()>& body);
     void refreshControls();
     void setOpenedLook(bool opened);
+    // A stopped load leaves the window as before any open.
+    void showNotOpened();
+    // After a change: the game file, its new size and " bytes".
+    void showChangedCaption();
 
     // The steps of an open.
     std::optional<std::filesystem::path> chooseGameFile();
@@ -149,46 +151,30 @@ private:
     // Reads the work copy and the list with progress; false when stopped.
     bool readList();
     void fillList();
-    void mapDescriptions();
     // The Spear flag and the level range follow the descriptions.
     void applyDescriptions();
     void reloadKeepingSelection();
 
-    const ListItem* currentItem() const;
-    std::string listLine(int index) const;
     void showItem();
     void showDetails();
-    void writeExchangeFiles();
-    void showImportPreview(const QImage& preview);
+    // The edit panel's preview and "USE" follow the current item's kind.
+    void showImportPreview();
+
     void play(std::span<const std::uint8_t> samples, std::int64_t length);
     void stopPlaying();
-    SoundImportFiles importedSoundFiles() const;
     QWidget* createAnimationPanel();
     void showPointer(int pointer);
 
     std::filesystem::path workFolder_;
     std::filesystem::path dataFolder_;
     Services services_;
-    PageDocument document_;
+    PageModel model_;
     SharedSettings settingsAtStart_;
-    ExchangeFiles exchange_;
 
-    Palette palette_;
-    std::filesystem::path paletteFile_;
-    std::filesystem::path descriptionsFile_;
-    Descriptions descriptions_;
-    DescriptionMap map_;
-    std::optional<PageFile> file_;
-    ItemList list_;
     ItemView view_;
     Animation animation_;
-    int current_ = -1;
 
     PictureImporter importer_;
-    std::optional<IndexedImage> importPicture_;
-    RgbImage importPreview_;
-    ImportSource importSource_;
-    bool useReady_ = false;
 
     std::filesystem::path proposedFile_;
     bool firstOpen_ = true;
@@ -197,6 +183,7 @@ private:
     bool editMode_ = false;
     bool background_ = false;
     bool hex_ = false;
+    bool detailsShown_ = false;
     bool imagesShown_ = true;
     bool experts_ = false;
     bool spear_ = false;
@@ -243,6 +230,7 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label6 = nullptr;
+    QStackedWidget* mediaRow = nullptr;
     QWidget* Panel2 = nullptr;
     QToolButton* Animate = nullptr;
     QToolButton* back = nullptr;
@@ -267,7 +255,8 @@ private:
     QCheckBox* tight = nullptr;
     PictureBox* Image4 = nullptr;
     QToolButton* playImport = nullptr;
-    QLabel* source = nullptr;
+    ElidingLabel* source = nullptr;
+    QLabel* Label12 = nullptr;
     QWidget* Panel6 = nullptr;
     QToolButton* saveGame = nullptr;
     QToolButton* restoreGame = nullptr;
@@ -280,7 +269,7 @@ private:
     QTimer* Timer2 = nullptr;
     QTimer* Timer3 = nullptr;
     LogWindow* Form2 = nullptr;
-    TForm3* Form3 = nullptr;
+    PaletteTool* Form3 = nullptr;
 };
 
 } // namespace wolf::page

@@ -62,29 +62,29 @@ QWidget* TForm1::createAnimationPanel()
     return Panel2;
 }
 
+// "II", "IIII", "I I I I"
 void TForm1::patternClick(int frames, int step)
 {
-    // II / IIII / I I I I
     animation_.setPattern(frames, step);
 }
 
+// "Animation frame rate"
 void TForm1::se1Change(int rate)
 {
-    // Animation frame rate
     Timer1->setInterval(1000 / rate);
 }
 
+// "Animate"
 void TForm1::AnimateClick()
 {
-    // Animate
-    const ListItem* item = currentItem();
+    const ListItem* item = model_.current();
     if (animation_.running()) {
         animation_.stop();
     } else if (item && item->kind != ItemKind::Sound) {
         std::vector<int> selected;
         for (int row = 0; row < imglbx->count(); ++row) {
             if (imglbx->item(row)->isSelected()) {
-                selected.push_back(list_.items[static_cast<std::size_t>(row)].pointer);
+                selected.push_back(model_.items().items[static_cast<std::size_t>(row)].pointer);
             }
         }
         animation_.start(item->pointer, std::move(selected));
@@ -92,36 +92,36 @@ void TForm1::AnimateClick()
     refreshControls();
 }
 
+// "<"
 void TForm1::backClick()
 {
-    // <
-    if (const ListItem* item = currentItem()) {
+    if (const ListItem* item = model_.current()) {
         showPointer(animation_.step(item->pointer, -1));
     }
 }
 
+// ">"
 void TForm1::forwardClick()
 {
-    // >
-    if (const ListItem* item = currentItem()) {
+    if (const ListItem* item = model_.current()) {
         showPointer(animation_.step(item->pointer, 1));
     }
 }
 
 void TForm1::showPointer(int pointer)
 {
-    if (!file_ || pointer < 0 || pointer >= file_->firstSound || !file_->isUsed(pointer)) {
+    if (!model_.file() || pointer < 0 || pointer >= model_.file()->firstSound || !model_.file()->isUsed(pointer)) {
         return;
     }
     ListItem frame;
     frame.pointer = pointer;
-    frame.kind = pointer < file_->firstSprite ? ItemKind::Wall : ItemKind::Sprite;
-    frame.number = frame.kind == ItemKind::Wall ? pointer : pointer - file_->firstSprite;
+    frame.kind = pointer < model_.file()->firstSprite ? ItemKind::Wall : ItemKind::Sprite;
+    frame.number = frame.kind == ItemKind::Wall ? pointer : pointer - model_.file()->firstSprite;
     guarded([&] {
-        const ItemView view =
-            viewItem(*file_, frame, "", ViewOptions{background_, levelCeiling(spe1->value())}, services_.random);
+        const ItemView view = viewItem(*model_.file(), frame, "", ViewOptions{background_, levelCeiling(spe1->value())},
+                                       services_.random);
         if (view.preview.width > 0) {
-            Image2->setImage(toQImage(view.preview, palette_));
+            Image2->setImage(toQImage(view.preview, model_.palette()));
         }
         Label1->setText(QString::number(frame.number));
     });

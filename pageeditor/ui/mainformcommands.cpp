@@ -6,15 +6,12 @@
 #include "picturebox.h"
 
 #include "pageeditor/items/additems.h"
-#include "pageeditor/items/useitem.h"
-#include "pageeditor/media/soundimport.h"
-#include "pageeditor/media/thumbnails.h"
-#include "pageeditor/media/waveform.h"
 
 #include "common/files.h"
 #include "common/palettefile.h"
 #include "common/ui/controlrows.h"
 #include "common/ui/desktop.h"
+#include "common/ui/elidinglabel.h"
 #include "common/ui/imagelistbox.h"
 #include "common/ui/logwindow.h"
 #include "common/ui/qimages.h"
@@ -28,6 +25,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -35,14 +33,15 @@ namespace wolf::page {
 
 void TForm1::refreshControls()
 {
-    const bool shown = file_.has_value() && !loading_;
-    const ListItem* item = currentItem();
+    const bool shown = (model_.file() != nullptr) && !loading_;
+    const ListItem* item = model_.current();
+    const bool sound = item && item->kind == ItemKind::Sound;
     opn->setEnabled(!loading_);
     Label7->setVisible(loading_);
     progress->setVisible(loading_);
-    spbt3->setVisible(document_.isOpen());
+    spbt3->setVisible(model_.document().isOpen());
     for (QWidget* widget : {toolRow, static_cast<QWidget*>(Image2), static_cast<QWidget*>(Image3),
-                            static_cast<QWidget*>(st1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Spb6)}) {
+                            static_cast<QWidget*>(st1), static_cast<QWidget*>(Label2)}) {
         widget->setVisible(shown);
     }
     Spb6->setVisible(shown && !experts_);
@@ -54,54 +53,64 @@ void TForm1::refreshControls()
           static_cast<QWidget*>(Panel8)}) {
         widget->setEnabled(!loading_);
     }
-    if (!shown) {
-        Panel4->hide();
-    }
+    Panel4->setVisible((model_.file() != nullptr) && detailsShown_);
+    setCaptionColour(details, detailsShown_ ? Qt::red : Qt::black);
     Panel5->setVisible(shown && editMode_);
     Panel6->setVisible(shown && editMode_);
+    Panel8->setVisible(shown && experts_);
     setCaptionColour(sb3, editMode_ ? Qt::red : QColor(128, 0, 0));
-    use->setEnabled(useReady_ && item != nullptr);
+    showImportPreview();
     tight->setVisible(item && item->kind == ItemKind::Sprite && use->isEnabled());
-    undo->setEnabled(document_.canUndo());
-    undo2->setEnabled(document_.canUndo());
-    saveGame->setEnabled(document_.changeCount() > 0);
-    restoreGame->setEnabled(document_.backupExists());
+    undo->setEnabled(model_.document().canUndo());
+    undo2->setEnabled(model_.document().canUndo());
+    saveGame->setEnabled(model_.document().changeCount() > 0);
+    restoreGame->setEnabled(model_.document().backupExists());
     add->setEnabled(item != nullptr);
     definitions->setEnabled(shown);
-    Form3->setUnsavedChanges(document_.changeCount() > 0);
+    Form3->setUnsavedChanges(model_.document().changeCount() > 0);
     Form3->setSelectedItem(item ? std::optional<SelectedItem>({item->kind, item->pointer, view_.start}) : std::nullopt);
-    const bool sound = item && item->kind == ItemKind::Sound;
-    Panel1->setVisible(shown && sound);
-    playImport->setVisible(sound && fileExists(document_.importedSoundCopy()));
-    for (QWidget* widget : {static_cast<QWidget*>(spe1), static_cast<QWidget*>(Label8), Panel2}) {
-        widget->setVisible(shown && item && !sound);
-    }
+    mediaRow->setCurrentWidget(sound ? Panel1 : Panel2);
+    mediaRow->setVisible(shown && item);
+    playImport->setVisible(sound && fileExists(model_.document().importedSoundCopy()));
+    spe1->setVisible(shown && item && !sound);
+    Label8->setVisible(shown && item && !sound);
     setCaptionColour(Animate, animation_.running() ? Qt::red : Qt::black);
     back->setEnabled(!animation_.running());
     forward->setEnabled(!animation_.running());
-    source->setText(importSource_.file.empty() ? "SOURCE"
-                                               : QString::fromStdString(importSource_.item + " " + importSource_.file));
+    const ImportSource& from = model_.importSource();
+    source->setFullText(from.file.empty() ? "SOURCE" : QString::fromStdString(from.item + " " + from.file));
 }
 
+void TForm1::showImportPreview()
+{
+    if (const RgbImage* preview = model_.importPreview()) {
+        Image4->setImage(toQImage(*preview));
+    } else {
+        Image4->setBlank(palette().color(QPalette::Window));
+    }
+    Label12->setText(QString::fromStdString(model_.importNote()));
+    use->setEnabled(model_.canUse());
+}
+
+// "Palette tool"
 void TForm1::spbt3Click()
 {
-    // Palette tool
-    Form3->setGameFile(document_.gameFile(), file_ ? file_->side : 64);
-    Form3->setUnsavedChanges(document_.changeCount() > 0);
+    Form3->setGameFile(model_.document().gameFile(), model_.file() ? model_.file()->side : 64);
+    Form3->setUnsavedChanges(model_.document().changeCount() > 0);
     Form3->showTool();
 }
 
 void TForm1::Timer1Timer()
 {
-    saveGame->setEnabled(document_.changeCount() > 0);
+    saveGame->setEnabled(model_.document().changeCount() > 0);
     if (animation_.running()) {
         showPointer(animation_.tick());
     }
 }
 
+// "EDIT"
 void TForm1::sb3Click()
 {
-    // EDIT
     if (!editMode_ && imglbx->selectedItems().isEmpty()) {
         services_.dialogs.error("Please select an item");
         return;
@@ -110,16 +119,10 @@ void TForm1::sb3Click()
     refreshControls();
 }
 
-void TForm1::showImportPreview(const QImage& preview)
-{
-    Image4->setImage(preview);
-    useReady_ = true;
-}
-
+// "from file "
 void TForm1::fromFileClick()
 {
-    // from file
-    const ListItem* item = currentItem();
+    const ListItem* item = model_.current();
     if (!item) {
         return;
     }
@@ -130,164 +133,123 @@ void TForm1::fromFileClick()
     }
     guarded([&] {
         if (sound) {
-            const auto imported = importSound(*chosen, importedSoundFiles(), services_.dialogs);
-            if (imported) {
-                Image4->setToolTip(QString::fromStdString(imported->durationLabel));
-                showImportPreview(
-                    toQImage(drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
-                                          WaveformSize::EditPreview, waveformImported, services_.random)));
-            }
+            model_.importSound(*chosen, services_.dialogs);
         } else {
-            const ImportedPicture imported =
-                importer_.import(loadPicture(*chosen), file_->side, palette_, services_.dialogs);
-            importPicture_ = imported.picture;
-            importPreview_ = editPreview(imported.picture, palette_);
-            showImportPreview(toQImage(importPreview_));
+            model_.importPicture(loadPicture(*chosen), importer_, services_.dialogs);
         }
-        importSource_ = {chosen->string(), ""};
+        model_.setImportSource({chosen->string(), ""});
     });
     refreshControls();
 }
 
+// "from app"
 void TForm1::SpeedButton7Click()
 {
-    // from app
-    const ListItem* item = currentItem();
+    const ListItem* item = model_.current();
     if (!item) {
         return;
     }
     guarded([&] {
         if (item->kind == ItemKind::Sound) {
-            const auto imported = importSound(exchange_.sound(), importedSoundFiles(), services_.dialogs);
-            if (imported) {
-                showImportPreview(
-                    toQImage(drawWaveform(imported->samples, static_cast<std::int64_t>(imported->samples.size()),
-                                          WaveformSize::EditPreview, waveformImported, services_.random)));
-            }
+            model_.importSound(model_.exchange().sound(), services_.dialogs);
         } else {
-            const ImportedPicture imported =
-                importer_.import(loadPicture(exchange_.picture()), file_->side, palette_, services_.dialogs);
-            importPicture_ = imported.picture;
-            importPreview_ = editPreview(imported.picture, palette_);
-            showImportPreview(toQImage(importPreview_));
+            model_.importPicture(loadPicture(model_.exchange().picture()), importer_, services_.dialogs);
         }
-        importSource_ = readTransfer(exchange_);
+        model_.setImportSource(readTransfer(model_.exchange()));
     });
     refreshControls();
 }
 
+// "USE"
 void TForm1::useClick()
 {
-    // USE
-    const ListItem* item = currentItem();
-    if (!item || !file_) {
-        return;
-    }
-    const std::string line = listLine(current_);
     guarded([&] {
-        UseRequest request;
-        request.item = {item->kind, item->number};
-        if (item->kind == ItemKind::Sound) {
-            request.sound = importedSamples(importedSoundFiles());
-        } else if (importPicture_) {
-            request.picture = &*importPicture_;
-            request.preview = &importPreview_;
-            request.packing = tight->isChecked() ? Packing::Tight : Packing::Light;
-        } else {
+        if (!model_.use(tight->isChecked() ? Packing::Tight : Packing::Light, services_.dialogs)) {
             return;
         }
-        if (!useItem(document_, *file_, request, palette_, services_.dialogs)) {
-            return;
-        }
-        document_.log().append(replacementLogLine(line, importSource_));
         reloadKeepingSelection();
+        model_.exportCurrentItem(view_.picture);
+        showChangedCaption();
     });
     refreshControls();
 }
 
+// "UNDO"
 void TForm1::undoClick()
 {
-    // UNDO
-    if (!document_.canUndo()) {
+    if (!model_.document().canUndo()) {
         return;
     }
-    Label7->setText("working");
     guarded([&] {
-        document_.undo();
+        model_.undo();
         reloadKeepingSelection();
+        showChangedCaption();
     });
-    Label7->setText(" STOP ");
     refreshControls();
 }
 
+// "Save to game"
 void TForm1::saveGameClick()
 {
-    // Save to game
-    guarded([&] { (void)document_.save(services_.dialogs); });
+    guarded([&] { (void)model_.document().save(services_.dialogs); });
     refreshControls();
 }
 
+// "Restore game"
 void TForm1::restoreGameClick()
 {
-    // Restore game
     guarded([&] {
-        if (document_.restore(services_.dialogs) == Outcome::Done) {
+        if (model_.restore(services_.dialogs) == Outcome::Done) {
             reloadKeepingSelection();
+            showChangedCaption();
         }
     });
     refreshControls();
 }
 
+// "For experts only"
 void TForm1::Spb6Click()
 {
-    // For experts only
     if (!experts_ && !services_.dialogs.warnYesNo(expertWarning)) {
         return;
     }
     experts_ = true;
-    Panel8->show();
     refreshControls();
 }
 
+// "Add wall blocks(2 each), sprites,sounds "
 void TForm1::addCountChange(int count)
 {
-    if (const ListItem* item = currentItem()) {
+    if (const ListItem* item = model_.current()) {
         addLabel->setText(QString::fromStdString(addCountLabel(item->kind, count)));
     }
 }
 
+// "ADD"
 void TForm1::addClick()
 {
-    // ADD
-    const ListItem* item = currentItem();
-    if (!item || !file_) {
+    const ListItem* item = model_.current();
+    if (!item) {
         return;
     }
     guarded([&] {
-        AddRequest request{item->kind, item->number, addCount->value(), nullptr, Packing::Tight};
-        std::optional<IndexedImage> picture;
+        std::optional<RgbImage> picture;
         if (item->kind != ItemKind::Sound) {
-            const char* name = item->kind == ItemKind::Wall ? "newwal.bmp" : "newspr.bmp";
-            picture =
-                importer_.import(loadPicture(dataFolder_ / name), file_->side, palette_, services_.dialogs).picture;
-            request.picture = &*picture;
+            picture = loadPicture(dataFolder_ / (item->kind == ItemKind::Wall ? "newwal.bmp" : "newspr.bmp"));
         }
-        const AddOutcome outcome = addItems(document_, *file_, request, services_.dialogs);
-        if (!outcome.added) {
+        if (!model_.add(addCount->value(), picture ? &*picture : nullptr, importer_, services_.dialogs)) {
             return;
         }
-        for (const std::string& line : outcome.logLines) {
-            document_.log().append(line);
-        }
         reloadKeepingSelection();
+        showChangedCaption();
     });
     refreshControls();
 }
 
+// "Save Selected"
 void TForm1::spgemClick()
 {
-    // Save Selected
-    if (imglbx->selectedItems().isEmpty() || !file_) {
+    if (imglbx->selectedItems().isEmpty() || !model_.file()) {
         services_.dialogs.error(noItemsSelectedMessage);
         return;
     }
@@ -301,58 +263,57 @@ void TForm1::spgemClick()
             if (!imglbx->item(row)->isSelected()) {
                 continue;
             }
-            const ListItem& item = list_.items[static_cast<std::size_t>(row)];
-            (void)exportItem(*file_, item.kind, item.number, *chosen, palette_);
+            const ListItem& item = model_.items().items[static_cast<std::size_t>(row)];
+            (void)exportItem(*model_.file(), item.kind, item.number, *chosen, model_.palette());
             QApplication::processEvents();
         }
     });
     refreshControls();
 }
 
+// "New Palette"
 void TForm1::SpeedButton2Click()
 {
-    // New Palette
-    paletteDialog.initialFolder = paletteFile_.parent_path();
-    paletteDialog.fileName = paletteFile_.filename();
+    paletteDialog.initialFolder = model_.paletteFile().parent_path();
+    paletteDialog.fileName = model_.paletteFile().filename();
     const auto chosen = services_.dialogs.openFile(paletteDialog);
     if (!chosen) {
         return;
     }
     guarded([&] {
-        palette_ = readPaletteFile(*chosen);
-        paletteFile_ = *chosen;
+        model_.setPalette(readPaletteFile(*chosen), *chosen);
         reloadKeepingSelection();
     });
     refreshControls();
 }
 
+// "MISC"
 void TForm1::gametypeClick()
 {
-    // MISC
     const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
     miscMenu->popup(screen.center());
 }
 
+// "Open Game Directory"
 void TForm1::OpenGameDirectoryClick()
 {
-    // Open Game Directory
-    if (document_.isOpen()) {
-        guarded([&] { services_.desktop.openFolder(document_.gameFile().parent_path()); });
+    if (model_.document().isOpen()) {
+        guarded([&] { services_.desktop.openFolder(model_.document().gameFile().parent_path()); });
     }
 }
 
+// "About..."
 void TForm1::Image1Click()
 {
-    // About...
     guarded([&] {
         services_.desktop.startHelp(helpCommand({workFolder_, dataFolder_}, "help/selunta.html"), workFolder_);
     });
 }
 
+// "LOG"
 void TForm1::selogClick()
 {
-    // LOG
-    Form2->showLog(document_.log().path());
+    Form2->showLog(model_.document().log().path());
     Form2->setWindowTitle("SELUNTA Log");
 }
 

@@ -34,6 +34,8 @@ namespace wolf::page {
 
 namespace {
 
+const QString workingText = "working";
+
 std::string lowerCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -42,11 +44,12 @@ std::string lowerCase(std::string text)
 
 } // namespace
 
+// "Open vswap file"
 void TForm1::opnClick()
 {
-    // Open vswap file
-    Panel8->hide();
-    if (document_.changeCount() > 0 && services_.dialogs.confirm("Save files first?")) {
+    // The expert panel goes and "For experts only" comes back.
+    experts_ = false;
+    if (model_.document().changeCount() > 0 && services_.dialogs.confirm("Save files first?")) {
         refreshControls();
         return;
     }
@@ -66,12 +69,10 @@ void TForm1::opnClick()
         const std::filesystem::path paletteFile = choosePalette(first);
         const Palette palette = readPaletteFile(paletteFile);
 
-        document_.open(*chosen);
+        model_.open(*chosen);
+        model_.setDescriptions(descriptions, descriptionsFile);
+        model_.setPalette(palette, paletteFile);
         setProposedFile(*chosen);
-        descriptionsFile_ = descriptionsFile;
-        descriptions_ = descriptions;
-        paletteFile_ = paletteFile;
-        palette_ = palette;
         setWindowTitle(toQString(*chosen));
         opn->setToolTip(toQString(chosen->parent_path()));
         for (FileDialogOptions* dialog : {&pictureDialog, &soundDialog, &exportDialog}) {
@@ -79,7 +80,6 @@ void TForm1::opnClick()
         }
         Timer1->start();
         Form3->setGameFile(*chosen, checked.side);
-        current_ = -1;
         editMode_ = false;
         animation_ = Animation();
         guards->setChecked(true);
@@ -90,7 +90,7 @@ void TForm1::opnClick()
         Panel7->setModified(false);
         Panel7->hide();
         setOpenedLook(true);
-        if (!list_.items.empty()) {
+        if (!model_.items().items.empty()) {
             imglbx->setCurrentRow(0);
         }
     });
@@ -111,10 +111,10 @@ std::optional<std::filesystem::path> TForm1::chooseGameFile()
 
 std::filesystem::path TForm1::chooseDescriptions(const std::filesystem::path& gameFile, bool first)
 {
-    if (first && !descriptionsFile_.empty() && fileExists(descriptionsFile_)) {
-        return descriptionsFile_;
+    if (first && !model_.descriptionsFile().empty() && fileExists(model_.descriptionsFile())) {
+        return model_.descriptionsFile();
     }
-    if (first && descriptionsFile_.empty()) {
+    if (first && model_.descriptionsFile().empty()) {
         return {};
     }
     const bool version10 = PageDocument::isVersion10(gameFile);
@@ -129,8 +129,8 @@ std::filesystem::path TForm1::chooseDescriptions(const std::filesystem::path& ga
 
 std::filesystem::path TForm1::choosePalette(bool first)
 {
-    if (first && fileExists(paletteFile_)) {
-        return paletteFile_;
+    if (first && fileExists(model_.paletteFile())) {
+        return model_.paletteFile();
     }
     paletteDialog.initialFolder = dataFolder_ / "palettes";
     paletteDialog.fileName = spear_ ? "spear.pal" : "wolfenstein.pal";
@@ -140,13 +140,12 @@ std::filesystem::path TForm1::choosePalette(bool first)
 
 bool TForm1::readList()
 {
-    file_ = document_.read();
     stop_ = false;
     loading_ = true;
     imglbx->clear();
     refreshControls();
     const SpriteBackground background{background_, levelCeiling(spe1->value())};
-    list_ = readItemList(*file_, palette_, background, services_.random, [this](int percent) {
+    const bool read = model_.read(background, [this](int percent) {
         progress->setValue(percent);
         QApplication::processEvents();
         if (loadObserver_) {
@@ -155,24 +154,22 @@ bool TForm1::readList()
         return !stop_;
     });
     loading_ = false;
-    if (list_.stopped) {
+    if (!read) {
         // Nothing of a stopped load is shown; the next open asks for every file.
-        list_ = {};
-        file_.reset();
-        current_ = -1;
         imglbx->clear();
+        showNotOpened();
         return false;
     }
-    Image3->setImage(toQImage(pointerStrip(*file_)));
-    mapDescriptions();
+    Image3->setImage(toQImage(pointerStrip(*model_.file())));
     fillList();
     return true;
 }
 
+// " STOP "
 void TForm1::Label7Click()
 {
-    // " STOP "
-    if (!loading_) {
+    // A reload after a change (it reads "working" then) cannot be stopped.
+    if (!loading_ || Label7->text() == workingText) {
         return;
     }
     stop_ = true;
@@ -180,69 +177,55 @@ void TForm1::Label7Click()
 
 void TForm1::applyDescriptions()
 {
-    spear_ = descriptions_.spear();
+    spear_ = model_.descriptions().spear();
     {
         const QSignalBlocker quiet(spe1);
         spe1->setRange(spear_ ? firstSpearLevel : firstWolfLevel, spear_ ? lastSpearLevel : lastWolfLevel);
         spe1->setValue(spe1->minimum());
     }
     Label8->setText(QString::fromStdString(levelLabel(spe1->value(), spear_)));
-    gametype->setToolTip(descriptionsFile_.empty() ? "Open descriptions" : toQString(descriptionsFile_.filename()));
-    mapDescriptions();
+    gametype->setToolTip(model_.descriptionsFile().empty() ? "Open descriptions"
+                                                           : toQString(model_.descriptionsFile().filename()));
+    model_.remapDescriptions();
     fillList();
 }
 
+// "Definitions"
 void TForm1::DefinitionsClick()
 {
-    // Definitions
-    if (!file_) {
+    if (!model_.file()) {
         return;
     }
     Panel7->move(std::max(0, width() - Panel7->sizeHint().width() - 8), 40);
-    Panel7->open(descriptionsFile_, descriptions_.summary(map_));
-    if (const ListItem* item = currentItem(); item && !descriptions_.lines().empty()) {
-        Panel7->showLine(descriptions_.lineOf(*item, current_, map_));
+    Panel7->open(model_.descriptionsFile(), model_.descriptions().summary(model_.descriptionMap()));
+    if (const ListItem* item = model_.current(); item && !model_.descriptions().lines().empty()) {
+        Panel7->showLine(model_.descriptions().lineOf(*item, model_.currentRow(), model_.descriptionMap()));
     }
 }
 
 void TForm1::descriptionsEdited()
 {
     // Every list line follows each edit.
-    mapDescriptions();
+    model_.remapDescriptions();
     fillList();
-    Panel7->refresh(descriptionsFile_, descriptions_.summary(map_));
+    Panel7->refresh(model_.descriptionsFile(), model_.descriptions().summary(model_.descriptionMap()));
     guarded([this] { showItem(); });
 }
 
 void TForm1::descriptionsChosen(const std::filesystem::path& file)
 {
     guarded([&] {
-        descriptions_ = Descriptions::read(file);
-        descriptionsFile_ = file;
+        model_.setDescriptions(Descriptions::read(file), file);
         applyDescriptions();
         Panel7->setModified(false);
-        Panel7->open(descriptionsFile_, descriptions_.summary(map_));
+        Panel7->open(model_.descriptionsFile(), model_.descriptions().summary(model_.descriptionMap()));
     });
 }
 
 void TForm1::descriptionsSaved(const std::filesystem::path& file)
 {
-    descriptionsFile_ = file;
+    model_.setDescriptionsFile(file);
     descriptionsEdited();
-}
-
-void TForm1::mapDescriptions()
-{
-    map_ = file_ ? descriptions_.map(*file_) : DescriptionMap{};
-}
-
-std::string TForm1::listLine(int index) const
-{
-    const ListItem& item = list_.items[static_cast<std::size_t>(index)];
-    if (descriptions_.lines().empty()) {
-        return item.text;
-    }
-    return descriptions_.listLine(item, index, map_);
 }
 
 void TForm1::fillList()
@@ -250,10 +233,12 @@ void TForm1::fillList()
     const QSignalBlocker quiet(imglbx);
     const int row = imglbx->currentRow();
     imglbx->clear();
-    for (int i = 0; i < static_cast<int>(list_.items.size()); ++i) {
-        const QString text = QString::fromStdString(listLine(i));
+    for (int i = 0; i < static_cast<int>(model_.items().items.size()); ++i) {
+        // Descriptions are Latin-1 text.
+        const std::string line = model_.listLine(i);
+        const QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
         if (imagesShown_) {
-            imglbx->addRow(toQImage(list_.items[static_cast<std::size_t>(i)].thumbnail), text);
+            imglbx->addRow(toQImage(model_.items().items[static_cast<std::size_t>(i)].thumbnail), text);
         } else {
             imglbx->addItem(text);
         }
@@ -265,8 +250,11 @@ void TForm1::fillList()
 
 void TForm1::reloadKeepingSelection()
 {
-    const int row = current_;
-    if (!readList()) {
+    const int row = model_.currentRow();
+    Label7->setText(workingText);
+    const bool read = readList();
+    Label7->setText(" STOP ");
+    if (!read) {
         return;
     }
     if (row >= 0 && row < imglbx->count()) {
@@ -278,62 +266,42 @@ void TForm1::reloadKeepingSelection()
     }
 }
 
-const ListItem* TForm1::currentItem() const
-{
-    if (current_ < 0 || current_ >= static_cast<int>(list_.items.size())) {
-        return nullptr;
-    }
-    return &list_.items[static_cast<std::size_t>(current_)];
-}
-
+// the item list
 void TForm1::imglbxClick()
 {
     const int row = imglbx->currentRow();
-    if (loading_ || row < 0 || row >= static_cast<int>(list_.items.size())) {
+    if (loading_ || row < 0 || row >= static_cast<int>(model_.items().items.size())) {
         refreshControls();
         return;
     }
-    current_ = row;
+    model_.select(row);
     guarded([&] {
         showItem();
-        writeExchangeFiles();
+        model_.writeExchangeFiles(view_.picture, editMode_);
     });
-    if (!Panel7->isHidden() && !descriptions_.lines().empty()) {
-        Panel7->showLine(descriptions_.lineOf(list_.items[static_cast<std::size_t>(row)], row, map_));
+    if (!Panel7->isHidden() && !model_.descriptions().lines().empty()) {
+        Panel7->showLine(model_.descriptions().lineOf(model_.items().items[static_cast<std::size_t>(row)], row,
+                                                      model_.descriptionMap()));
     }
-    const ListItem& item = *currentItem();
+    const ListItem& item = *model_.current();
     addLabel->setText(QString::fromStdString(addCountLabel(item.kind, addCount->value())));
     refreshControls();
 }
 
-void TForm1::writeExchangeFiles()
-{
-    const ListItem& item = *currentItem();
-    if (editMode_) {
-        exchange_.writeSound(item.kind == ItemKind::Sound ? file_->soundBytes(item.number)
-                                                          : file_->chunk(item.pointer));
-    } else if (item.kind == ItemKind::Sound) {
-        exchange_.writeSound(file_->soundBytes(item.number));
-    } else if (view_.picture.width > 0) {
-        exchange_.writePicture(view_.picture, palette_, *file_, item.pointer);
-    }
-    exchange_.writeTransfer(document_.gameFile(), item.text);
-}
-
 void TForm1::showItem()
 {
-    const ListItem* item = currentItem();
-    if (!item || !file_) {
+    const ListItem* item = model_.current();
+    if (!item || !model_.file()) {
         return;
     }
     view_ = {};
     view_.pointer = item->pointer;
     const ViewOptions options{background_, levelCeiling(spe1->value())};
-    view_ = viewItem(*file_, *item, listLine(current_), options, services_.random);
+    view_ = viewItem(*model_.file(), *item, model_.listLine(model_.currentRow()), options, services_.random);
     if (item->kind == ItemKind::Sound) {
         Image2->setImage(toQImage(view_.waveform));
     } else if (view_.preview.width > 0) {
-        Image2->setImage(toQImage(view_.preview, palette_));
+        Image2->setImage(toQImage(view_.preview, model_.palette()));
     } else {
         Image2->setBlank(palette().color(QPalette::Window));
     }
@@ -343,7 +311,7 @@ void TForm1::showItem()
     if (view_.tight) {
         tight->setChecked(*view_.tight);
     }
-    const int pointers = std::max(1, file_->pointerCount);
+    const int pointers = std::max(1, model_.file()->pointerCount);
     Image3->setMarker(QRect(0, item->pointer * 470 / pointers - 1, 16, 2));
     showDetails();
 }
@@ -354,39 +322,41 @@ void TForm1::showDetails()
     Edit1->setText(QString::fromStdString(detailNumber(view_.size, hex_, 4)));
     Edit2->setText(QString::fromStdString(detailNumber(view_.start, hex_, 6)));
     QStringList summary;
-    if (file_) {
-        for (const std::string& line : fileSummary(*file_, list_)) {
+    if (model_.file()) {
+        for (const std::string& line : fileSummary(*model_.file(), model_.items())) {
             summary << QString::fromStdString(line);
         }
     }
-    if (!descriptions_.lines().empty()) {
-        summary << QString::fromStdString(descriptions_.summary(map_));
+    if (!model_.descriptions().lines().empty()) {
+        summary << QString::fromStdString(model_.descriptions().summary(model_.descriptionMap()));
     }
     Memo2->setPlainText(summary.join('\n'));
 }
 
+// "DEC" / "HEX"
 void TForm1::Edit4Click()
 {
-    // DEC / HEX
     hex_ = !hex_;
     showDetails();
 }
 
+// "Select All"
 void TForm1::SelectAllClick()
 {
     imglbx->selectAll();
 }
 
+// "Level number"
 void TForm1::spe1Change(int level)
 {
-    // Level number
     Label8->setText(QString::fromStdString(levelLabel(level, spear_)));
     guarded([this] { showItem(); });
 }
 
+// the preview: background on and off
 void TForm1::Image2Click(QPoint)
 {
-    const ListItem* item = currentItem();
+    const ListItem* item = model_.current();
     if (!item || item->kind == ItemKind::Sound) {
         return;
     }
@@ -394,9 +364,10 @@ void TForm1::Image2Click(QPoint)
     guarded([this] { showItem(); });
 }
 
+// the preview: "Picture coordinates" and "Color index" under the mouse
 void TForm1::Image2MouseMove(QPoint at)
 {
-    const ListItem* item = currentItem();
+    const ListItem* item = model_.current();
     if (!item) {
         return;
     }
@@ -416,10 +387,11 @@ void TForm1::Image2MouseMove(QPoint at)
     Shape3->setPalette(swatch);
 }
 
+// "Used pointers"
 void TForm1::Image3MouseMove(QPoint at)
 {
-    if (file_) {
-        st1->setText(QString::number(std::max(0, at.y()) * file_->pointerCount / 470));
+    if (model_.file()) {
+        st1->setText(QString::number(std::max(0, at.y()) * model_.file()->pointerCount / 470));
     }
 }
 

@@ -22,33 +22,29 @@ constexpr int markerEnd = previewSide + 3;
 
 } // namespace
 
+// "Play sound"
 void TForm1::Sb2Click()
 {
-    // Play sound
-    const ListItem* item = currentItem();
-    if (!item || item->kind != ItemKind::Sound || !file_) {
+    const ListItem* item = model_.current();
+    if (!item || item->kind != ItemKind::Sound || !model_.file()) {
         return;
     }
     guarded([&] {
-        const auto samples = file_->soundBytes(item->number);
-        exchange_.writeSound(samples);
+        const auto samples = model_.file()->soundBytes(item->number);
+        model_.exchange().writeSound(samples);
         play(samples, static_cast<std::int64_t>(samples.size()));
     });
 }
 
+// "Play" beside the imported sound: "sound.wav" as converted for the game
 void TForm1::playImportClick()
 {
     // The imported "sound.wav", as converted for the game.
     guarded([&] {
-        if (const auto samples = importedSamples(importedSoundFiles())) {
+        if (const auto samples = importedSamples(model_.importedSoundFiles())) {
             play(*samples, 0);
         }
     });
-}
-
-SoundImportFiles TForm1::importedSoundFiles() const
-{
-    return {document_.importedSoundCopy(), document_.importedSoundSamples()};
 }
 
 void TForm1::play(std::span<const std::uint8_t> samples, std::int64_t length)
@@ -87,9 +83,9 @@ void TForm1::Timer2Timer()
     Image2->setMarker(QRect(x, 0, 0, previewSide - 1));
 }
 
+// "Mute sound"
 void TForm1::Sb4Click()
 {
-    // Mute sound
     services_.player.stop();
     stopPlaying();
 }

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidget>
 
 namespace wolf::page {
 
@@ -67,7 +68,8 @@ bool anyRedNotMultipleOf4(const Palette& palette)
 
 } // namespace
 
-TForm3::TForm3(const ProgramFolders& folders, Dialogs& dialogs, Desktop& desktop, ToolLog& log, QWidget* parent)
+PaletteTool::PaletteTool(const ProgramFolders& folders, Dialogs& dialogs, Desktop& desktop, ToolLog& log,
+                         QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
     , workFolder_(folders.work)
     , dataFolder_(folders.data)
@@ -115,18 +117,18 @@ TForm3::TForm3(const ProgramFolders& folders, Dialogs& dialogs, Desktop& desktop
 
     pickTimer_ = new QTimer(this);
     pickTimer_->setInterval(100);
-    connect(pickTimer_, &QTimer::timeout, this, &TForm3::pickTimer);
+    connect(pickTimer_, &QTimer::timeout, this, &PaletteTool::pickTimer);
     auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
-    connect(space, &QShortcut::activated, this, &TForm3::capture);
-    connect(Image3, &PictureBox::pressed, this, &TForm3::Image3Click);
-    connect(Image3, &PictureBox::moved, this, &TForm3::Image3MouseMove);
-    const std::pair<QToolButton*, void (TForm3::*)()> clicks[] = {
-        {spb1, &TForm3::spb1Click},
-        {sb2, &TForm3::sb2Click},
-        {SpeedButton7, &TForm3::SpeedButton7Click},
-        {SpeedButton5, &TForm3::SpeedButton5Click},
-        {sb4, &TForm3::sb4Click},
-        {spb3, &TForm3::spb3Click},
+    connect(space, &QShortcut::activated, this, &PaletteTool::capture);
+    connect(Image3, &PictureBox::pressed, this, &PaletteTool::Image3Click);
+    connect(Image3, &PictureBox::moved, this, &PaletteTool::Image3MouseMove);
+    const std::pair<QToolButton*, void (PaletteTool::*)()> clicks[] = {
+        {spb1, &PaletteTool::spb1Click},
+        {sb2, &PaletteTool::sb2Click},
+        {SpeedButton7, &PaletteTool::SpeedButton7Click},
+        {SpeedButton5, &PaletteTool::SpeedButton5Click},
+        {sb4, &PaletteTool::sb4Click},
+        {spb3, &PaletteTool::spb3Click},
     };
     for (const auto& [button, handler] : clicks) {
         connect(button, &QToolButton::clicked, this, handler);
@@ -135,7 +137,7 @@ TForm3::TForm3(const ProgramFolders& folders, Dialogs& dialogs, Desktop& desktop
     redraw();
 }
 
-void TForm3::setGameFile(const std::filesystem::path& gameFile, int side)
+void PaletteTool::setGameFile(const std::filesystem::path& gameFile, int side)
 {
     if (gameFile != gameFile_) {
         spb1->setText("Insert palettewall ");
@@ -144,23 +146,46 @@ void TForm3::setGameFile(const std::filesystem::path& gameFile, int side)
     side_ = side;
 }
 
-void TForm3::showTool()
+void PaletteTool::showTool()
 {
     sb4->setEnabled(anyRedNotMultipleOf4(palette_));
     spb1->setEnabled(!gameFile_.empty());
     sb2->setEnabled(!gameFile_.empty());
     pickTimer_->start();
+    if (!isVisible()) {
+        placeBesideMainWindow();
+    }
     show();
     raise();
 }
 
-void TForm3::redraw()
+void PaletteTool::placeBesideMainWindow()
+{
+    if (!parentWidget() || !parentWidget()->screen()) {
+        return;
+    }
+    adjustSize();
+    const QRect main = parentWidget()->window()->frameGeometry();
+    const QRect screen = parentWidget()->screen()->availableGeometry();
+    const QSize size = frameGeometry().size();
+    if (main.right() + size.width() < screen.right()) {
+        move(main.right() + 1, main.top());
+    } else if (main.left() - size.width() >= screen.left()) {
+        move(main.left() - size.width(), main.top());
+    } else {
+        // No room beside: over the lower end of the list, clear of the buttons.
+        move(std::max(screen.left(), main.left()), std::max(screen.top(), main.bottom() - size.height()));
+    }
+}
+
+void PaletteTool::redraw()
 {
     Image3->setImage(toQImage(paletteGrid(palette_)));
     Image3->setMarker(QRect(10 * (entry_ % 16), 10 * (entry_ / 16), 10, 10));
 }
 
-void TForm3::Image3Click(QPoint at)
+// the palette grid
+void PaletteTool::Image3Click(QPoint at)
 {
     const int column = std::clamp(at.x() / 10, 0, 15);
     const int row = std::clamp(at.y() / 10, 0, 15);
@@ -168,12 +193,13 @@ void TForm3::Image3Click(QPoint at)
     redraw();
 }
 
-void TForm3::Image3MouseMove(QPoint at)
+// the palette grid, under the mouse
+void PaletteTool::Image3MouseMove(QPoint at)
 {
     Label1->setText(QString::number(std::clamp(at.y() / 10, 0, 15) * 16 + std::clamp(at.x() / 10, 0, 15)));
 }
 
-void TForm3::pickTimer()
+void PaletteTool::pickTimer()
 {
     swatch_ = screenColour_();
     QPalette look = Shape1->palette();
@@ -182,9 +208,9 @@ void TForm3::pickTimer()
     Label6->setText(QString("RGB: %1,%2,%3").arg(swatch_.r).arg(swatch_.g).arg(swatch_.b));
 }
 
-void TForm3::capture()
+// the Space key
+void PaletteTool::capture()
 {
-    // Space
     pickTimer();
     palette_.set(entry_, swatch_);
     if (entry_ < Palette::size - 1) {
@@ -196,9 +222,9 @@ void TForm3::capture()
     redraw();
 }
 
-void TForm3::spb1Click()
+// "Insert palettewall "
+void PaletteTool::spb1Click()
 {
-    // Insert palettewall
     if (gameFile_.empty()) {
         spb1->setText("Open vswap file !");
         dialogs_.inform(startTheModMessage);
@@ -226,9 +252,9 @@ void TForm3::spb1Click()
     });
 }
 
-void TForm3::sb2Click()
+// " Paste screenshot  "
+void PaletteTool::sb2Click()
 {
-    // Paste screenshot
     guarded([&] {
         const QImage shot = QGuiApplication::clipboard()->image();
         if (shot.isNull()) {
@@ -243,16 +269,16 @@ void TForm3::sb2Click()
     });
 }
 
-void TForm3::SpeedButton7Click()
+// "Clear palette"
+void PaletteTool::SpeedButton7Click()
 {
-    // Clear palette
     palette_ = Palette();
     redraw();
 }
 
-void TForm3::SpeedButton5Click()
+// "Open palette"
+void PaletteTool::SpeedButton5Click()
 {
-    // Open palette
     const auto chosen = dialogs_.openFile(openDialog);
     if (!chosen) {
         return;
@@ -267,17 +293,17 @@ void TForm3::SpeedButton5Click()
     redraw();
 }
 
-void TForm3::sb4Click()
+// "Multiples of 4"
+void PaletteTool::sb4Click()
 {
-    // Multiples of 4
     palette_.roundToMultiplesOf4();
     sb4->setEnabled(false);
     redraw();
 }
 
-void TForm3::spb3Click()
+// "Save palette"
+void PaletteTool::spb3Click()
 {
-    // Save palette
     const auto chosen = dialogs_.saveFile(saveDialog);
     if (!chosen) {
         return;
@@ -290,7 +316,7 @@ void TForm3::spb3Click()
     });
 }
 
-void TForm3::closeEvent(QCloseEvent* event)
+void PaletteTool::closeEvent(QCloseEvent* event)
 {
     pickTimer_->stop();
     // The game gets its own file back whenever a palette wall is in it, even
@@ -304,7 +330,7 @@ void TForm3::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void TForm3::guarded(const std::function<void()>& body)
+void PaletteTool::guarded(const std::function<void()>& body)
 {
     runHandler(dialogs_, log_, body);
 }

@@ -34,13 +34,14 @@ struct SelectedItem {
 
 // The palette tool: turns a wall of the game file into a palette wall, and
 // builds a palette from the screen colours picked with Space.
-class TForm3 : public QDialog {
+class PaletteTool : public QDialog {
     Q_OBJECT
 public:
     // The colour under the screen cursor; tests give a fixed one.
     using ScreenColour = std::function<Rgb()>;
 
-    TForm3(const ProgramFolders& folders, Dialogs& dialogs, Desktop& desktop, ToolLog& log, QWidget* parent = nullptr);
+    PaletteTool(const ProgramFolders& folders, Dialogs& dialogs, Desktop& desktop, ToolLog& log,
+                QWidget* parent = nullptr);
 
     void setScreenColour(ScreenColour screenColour) { screenColour_ = std::move(screenColour); }
     // The game file the main window opened (empty when none), its picture side.
@@ -71,6 +72,8 @@ protected:
 
 private:
     void redraw();
+    // Tool windows open beside the main window, never over its controls.
+    void placeBesideMainWindow();
     void guarded(const std::function<void()>& body);
 
     std::filesystem::path workFolder_;

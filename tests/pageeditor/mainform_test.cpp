@@ -1,158 +1,13 @@
-#include "pageeditor/pagefile/pagebuilder.h"
-#include "pageeditor/pagefile/spriteencoder.h"
+#include "pagewindow.h"
+
 #include "pageeditor/ui/descriptionspanel.h"
-#include "pageeditor/ui/mainform.h"
-#include "pageeditor/ui/palettetool.h"
 #include "pageeditor/ui/picturebox.h"
 
-#include "common/bmpfile.h"
-#include "common/bytes.h"
-#include "common/files.h"
-#include "common/palettefile.h"
-#include "common/settings.h"
-
-#include "support/fakes.h"
-#include "support/gamedata.h"
-#include "support/scripteddialogs.h"
-#include "support/scriptedplayer.h"
-#include "support/tempfolder.h"
-
-#include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QSpinBox>
-#include <QToolButton>
-
-#include <gtest/gtest.h>
 
 namespace wolf::page {
-
-namespace {
-
-// A sprite of one post: a 4 × 4 block of colour 40 around column 31.
-Bytes smallSprite()
-{
-    IndexedImage picture(64, 64, 255);
-    for (int y = 20; y < 24; ++y) {
-        for (int x = 30; x < 34; ++x) {
-            picture.set(x, y, 40);
-        }
-    }
-    return encodeSprite(picture, Packing::Light);
-}
-
-Bytes gamePageFile(std::uint8_t firstWall = 1)
-{
-    PageContents contents;
-    contents.walls = {Bytes(4096, firstWall), Bytes(4096, 2), Bytes(4096, 3), Bytes(4096, 4)};
-    contents.sprites = {smallSprite()};
-    contents.sounds = {Bytes(6896, 100)};
-    return buildPageFile(contents);
-}
-
-// The wall pictures as the game reads them: the pointer table from the
-// header, then 4096 column-major bytes at the wall's offset.
-Bytes engineWall(const Bytes& file, int wall)
-{
-    const std::uint32_t offset = static_cast<std::uint32_t>(file[6 + 4 * wall]) | file[7 + 4 * wall] << 8
-                                 | file[8 + 4 * wall] << 16 | static_cast<std::uint32_t>(file[9 + 4 * wall]) << 24;
-    return Bytes(file.begin() + offset, file.begin() + offset + 4096);
-}
-
-// A sound as the game reads it: the sound info page (the last chunk) gives
-// the first page (counted from the first sound pointer) and the length.
-Bytes engineSound(const Bytes& file, int sound)
-{
-    const auto word = [&](std::size_t at) { return static_cast<std::uint32_t>(file[at] | file[at + 1] << 8); };
-    const std::uint32_t chunks = word(0);
-    const std::uint32_t firstSound = word(4);
-    const auto offsetOf = [&](std::uint32_t chunk) {
-        const std::size_t at = 6 + 4 * chunk;
-        return word(at) | word(at + 2) << 16;
-    };
-    const std::uint32_t info = offsetOf(chunks - 1);
-    const std::uint32_t page = word(info + 4 * static_cast<std::uint32_t>(sound));
-    const std::uint32_t length = word(info + 4 * static_cast<std::uint32_t>(sound) + 2);
-    const std::uint32_t start = offsetOf(firstSound + page);
-    return Bytes(file.begin() + start, file.begin() + start + length);
-}
-
-class PageWindow : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::filesystem::copy(test::sourceDataFolder() / "palettes", work / "palettes");
-        std::filesystem::copy(test::sourceDataFolder() / "SELUNTA", work / "SELUNTA");
-        work.writeText("hexe.txt", "xdg-open\r\n");
-        gameFile = game.write("VSWAP.WL6", gamePageFile());
-    }
-
-    // Starts the window with the map file of the same game remembered.
-    void start(const std::string& descriptions = "")
-    {
-        SharedSettings settings;
-        settings.setLine(1, (game.path() / "GAMEMAPS.WL6").string());
-        settings.setLine(2, descriptions);
-        settings.setLine(3, "definitions");
-        settings.save(work / "wt.ini");
-        form = std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()},
-                                        Services{dialogs, desktop, clock, random, player});
-    }
-
-    void startAndOpen()
-    {
-        start();
-        form->opnClick();
-        ASSERT_TRUE(dialogs.done());
-    }
-
-    template <typename T> T* control(const char* name)
-    {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void click(const char* name) { control<QToolButton>(name)->click(); }
-    QListWidget* list() { return control<QListWidget>("imglbx"); }
-    QString text(const char* name) { return control<QLabel>(name)->text(); }
-    void select(int row) { list()->setCurrentRow(row); }
-    std::vector<std::string> logEntries()
-    {
-        std::vector<std::string> lines = readLines(work / "vswplog.txt");
-        std::erase_if(lines, [](const std::string& line) { return line.rfind("   ", 0) != 0; });
-        return lines;
-    }
-    // A picture of one colour in the work folder, for "from file ".
-    std::filesystem::path pictureFile(std::uint8_t colour)
-    {
-        const Palette palette = readPaletteFile(work / "palettes" / "wolfenstein.pal");
-        return work.write("import.bmp", bmpFile(IndexedImage(64, 64, colour), palette));
-    }
-    void replaceWithPicture(int row, std::uint8_t colour)
-    {
-        select(row);
-        if (!control<QWidget>("Panel5")->isVisible()) {
-            click("sb3");
-        }
-        dialogs.expectOpen(pictureFile(colour), "Import picture");
-        click("fromFile");
-        click("use");
-    }
-
-    test::TempFolder work;
-    test::TempFolder game;
-    test::ScriptedDialogs dialogs;
-    test::RecordingDesktop desktop;
-    test::FixedClock clock;
-    test::ScriptedRandom random{{}};
-    test::ScriptedPlayer player;
-    std::filesystem::path gameFile;
-    std::unique_ptr<TForm1> form;
-};
-
-} // namespace
 
 TEST_F(PageWindow, StartsDarkAndOpensTheVswapOfTheLastGameWithoutAsking)
 {
@@ -167,7 +22,7 @@ TEST_F(PageWindow, StartsDarkAndOpensTheVswapOfTheLastGameWithoutAsking)
     EXPECT_FALSE(fileExists(work / "vswpp"));
     EXPECT_TRUE(control<QWidget>("toolRow")->isHidden());
 
-    form->opnClick();
+    click("opn");
     EXPECT_EQ(form->windowTitle().toStdString(), gameFile.string());
     ASSERT_EQ(list()->count(), 6);
     EXPECT_EQ(list()->item(0)->text(), " wall      0");
@@ -188,7 +43,7 @@ TEST_F(PageWindow, StartsDarkAndOpensTheVswapOfTheLastGameWithoutAsking)
 
     // Later opens ask for the file, the descriptions and the palette.
     dialogs.expectOpen(gameFile, "Open a VSWAP.* file").expectOpen(std::nullopt, "Open list").expectOpen(std::nullopt);
-    form->opnClick();
+    click("opn");
     EXPECT_TRUE(dialogs.done());
     EXPECT_EQ(dialogs.fileDialogsShown()[1].fileName, "wolfenstein.txt");
     EXPECT_EQ(dialogs.fileDialogsShown()[2].filter, "Palette file (*.pal;*.act)|*.pal;*.act");
@@ -210,7 +65,7 @@ TEST_F(PageWindow, BadFilesAreRefusedWithTheirNameAndTheOpenFileStays)
     for (const Case& bad : cases) {
         const auto path = game.write(bad.name, bad.data);
         dialogs.expectOpen(path).expectErrorContaining(path.string());
-        form->opnClick();
+        click("opn");
         EXPECT_TRUE(dialogs.done()) << bad.name;
         EXPECT_EQ(list()->count(), 6) << bad.name;
         EXPECT_EQ(form->document().gameFile(), gameFile);
@@ -221,15 +76,15 @@ TEST_F(PageWindow, BadFilesAreRefusedWithTheirNameAndTheOpenFileStays)
 TEST_F(PageWindow, AStoppedLoadShowsNothingAndTheNextOpenAsksForEverything)
 {
     start();
-    form->setLoadObserver([this](int) { form->Label7Click(); });
-    form->opnClick();
+    form->setLoadObserver([this](int) { click("Label7"); });
+    click("opn");
     EXPECT_EQ(list()->count(), 0);
     EXPECT_TRUE(control<QWidget>("toolRow")->isHidden());
     EXPECT_TRUE(control<QToolButton>("opn")->isEnabled());
 
     form->setLoadObserver({});
     dialogs.expectOpen(gameFile).expectOpen(std::nullopt, "Open list").expectOpen(std::nullopt);
-    form->opnClick();
+    click("opn");
     EXPECT_EQ(list()->count(), 6);
 }
 
@@ -238,7 +93,7 @@ TEST_F(PageWindow, PreviewShowsTheBackgroundViewAndReadsOutUnderTheMouse)
     startAndOpen();
     auto* preview = control<PictureBox>("Image2");
     EXPECT_EQ(preview->image().size(), QSize(384, 384));
-    form->Image2Click({});
+    mouseOnPreview(QEvent::MouseButtonPress, {10, 10});
     const Palette palette = form->currentPalette();
     const auto colour = [&](int x, int y) { return preview->image().pixelColor(x, y); };
     const auto entry = [&](int index) { return QColor(palette[index].r, palette[index].g, palette[index].b); };
@@ -250,7 +105,7 @@ TEST_F(PageWindow, PreviewShowsTheBackgroundViewAndReadsOutUnderTheMouse)
     EXPECT_EQ(text("Label8"), "1:10");
     EXPECT_EQ(colour(200, 10), entry(191));
 
-    form->Image2MouseMove({200, 100});
+    mouseOnPreview(QEvent::MouseMove, {200, 100});
     EXPECT_EQ(control<QLineEdit>("Edit3")->text(), "33,17");
     EXPECT_EQ(control<QLineEdit>("Edit5")->text(), "1");
 
@@ -308,7 +163,7 @@ TEST_F(PageWindow, PendingChangesAreAskedAboutBeforeOpeningAndClosing)
     replaceWithPicture(0, 9);
     const Bytes changed = readFile(work / "vswap0");
     dialogs.expectConfirm("Save files first?", true);
-    form->opnClick();
+    click("opn");
     EXPECT_EQ(readFile(work / "vswap0"), changed);
 
     dialogs.expectConfirm("Close without saving?", false);
@@ -340,11 +195,7 @@ TEST_F(PageWindow, AddsTwoWallsASpriteAndASoundBehindTheExpertsWarning)
     std::filesystem::copy(test::sourceDataFolder() / "newwal.bmp", work / "newwal.bmp");
     std::filesystem::copy(test::sourceDataFolder() / "newspr.bmp", work / "newspr.bmp");
     startAndOpen();
-    dialogs.expect(MessageKind::Warning,
-                   "Be careful when adding items to the VSWAP file. Please select the FIRST door image. Also you "
-                   "should only edit the descriptions file if you want to make a special one.  Continue?",
-                   Buttons::YesNo, Answer::Yes);
-    click("Spb6");
+    becomeExpert();
     EXPECT_FALSE(control<QWidget>("Panel8")->isHidden());
 
     select(4);
@@ -405,19 +256,14 @@ TEST_F(PageWindow, AnimatesTheSelectedItemsOrEveryStepthPointerByTheTimer)
 
 TEST_F(PageWindow, DescriptionsPanelEditsLinesAndEveryListLineFollows)
 {
-    const auto descriptionsFile = work.writeText(
-        "mod.txt", "Grey stone\r\nDoor                               D\r\nDemo sign                          O\r\n"
-                   "Guard: halt                        S\r\n");
-    start(descriptionsFile.string());
-    form->opnClick();
-    ASSERT_TRUE(dialogs.done());
+    startWithDescriptions("Grey stone");
     const auto line = [&](int row) { return list()->item(row)->text().trimmed(); };
     EXPECT_EQ(line(0), "wall      0  Grey stone");
     EXPECT_EQ(line(2), "wall      2  Door");
     EXPECT_EQ(line(4), "sprite    0  Demo sign");
     EXPECT_EQ(line(5), "sound     0  Guard: halt");
 
-    form->DefinitionsClick();
+    chooseMisc("Definitions");
     auto* panel = control<DescriptionsPanel>("Panel7");
     ASSERT_FALSE(panel->isHidden());
     auto* lines = panel->findChild<QListWidget*>("LBox3");
@@ -463,7 +309,7 @@ TEST_F(PageWindow, HelpLogGameFolderAndNewPaletteReachTheirPrograms)
 {
     startAndOpen();
     click("Image1");
-    form->OpenGameDirectoryClick();
+    chooseMisc("Open Game Directory");
     ASSERT_EQ(desktop.started.size(), 2u);
     EXPECT_NE(desktop.started[0].find("selunta.html"), std::string::npos);
     EXPECT_NE(desktop.started[1].find(game.path().string()), std::string::npos);
@@ -485,7 +331,7 @@ TEST_F(PageWindow, HelpLogGameFolderAndNewPaletteReachTheirPrograms)
 
     desktop.noPrograms = true;
     dialogs.expectErrorContaining(game.path().string());
-    form->OpenGameDirectoryClick();
+    chooseMisc("Open Game Directory");
 
     dialogs.expectError("NO ITEMS ARE SELECTED");
     list()->clearSelection();
@@ -584,7 +430,7 @@ TEST_F(PageWindow, PaletteToolPicksColoursAndPutsTheGameBackAfterItsPaletteWall)
     startAndOpen();
     const Bytes original = readFile(gameFile);
     click("spbt3");
-    TForm3* tool = form->paletteTool();
+    PaletteTool* tool = form->paletteTool();
     ASSERT_TRUE(tool->isVisible());
     EXPECT_EQ(tool->windowTitle(), "     Palette tool");
     tool->setScreenColour([] { return Rgb{13, 20, 30}; });
