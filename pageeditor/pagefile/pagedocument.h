@@ -55,6 +55,8 @@ public:
     void undo();
     bool canUndo() const { return files_.canUndo(); }
     int changeCount() const { return files_.changeCount(); }
+    // The page file as edited, saved or not ("Test in game").
+    std::vector<GameFileContents> currentFiles() const { return files_.currentFiles(); }
 
     Outcome save(Prompts& prompts);
     // Copies the backup over the game file and makes the work copy again;

@@ -11,6 +11,7 @@
 #include "common/palettefile.h"
 #include "common/ui/controlrows.h"
 #include "common/ui/elidinglabel.h"
+#include "common/ui/gametestbutton.h"
 #include "common/ui/handlerguard.h"
 #include "common/ui/imagelistbox.h"
 #include "common/ui/logwindow.h"
@@ -279,7 +280,16 @@ QWidget* TForm1::createToolRow()
     Shape3->setFixedSize(16, 16);
     Shape3->setAutoFillBackground(true);
     sb3 = speedButton(toolRow, "sb3", "EDIT", "Replace images or sounds in the file");
-    toolRow->setLayout(controlRow({spgem, details, spb3, SpeedButton2, spe1, Label8, Edit3, Edit5, Shape3, sb3}));
+    testInGame = new GameTestButton(
+        workFolder_, services_.dialogs, model_.document().log(),
+        [this] {
+            return model_.document().isOpen() ? std::optional<GameTestRequest>(
+                       {model_.document().gameFile().parent_path(), model_.document().currentFiles(), {}})
+                                              : std::nullopt;
+        },
+        this);
+    toolRow->setLayout(
+        controlRow({spgem, details, spb3, SpeedButton2, spe1, Label8, Edit3, Edit5, Shape3, sb3, testInGame}));
     return toolRow;
 }
 

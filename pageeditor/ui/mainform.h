@@ -33,6 +33,7 @@ class QToolButton;
 namespace wolf {
 class Clock;
 class ElidingLabel;
+class GameTestButton;
 class Desktop;
 class ImageListBox;
 class PcmPlayer;
@@ -223,6 +224,7 @@ private:
     QLineEdit* Edit5 = nullptr;
     QLabel* Shape3 = nullptr;
     QToolButton* sb3 = nullptr;
+    GameTestButton* testInGame = nullptr;
     ImageListBox* imglbx = nullptr;
     PictureBox* Image2 = nullptr;
     PictureBox* Image3 = nullptr;

@@ -1,4 +1,5 @@
 #include "pagewindow.h"
+#include "support/recordingport.h"
 
 #include "pageeditor/ui/descriptionspanel.h"
 #include "pageeditor/ui/picturebox.h"
@@ -155,6 +156,23 @@ TEST_F(PageWindow, UseUndoSaveAndRestoreKeepTheGameReadable)
     ASSERT_GE(log.size(), 3u);
     EXPECT_EQ(log[log.size() - 2], "   VSWAP.WL6 Saved with backup");
     EXPECT_EQ(log.back(), "   VSWAP.WL6 Restored from backup (deleted)");
+}
+
+// "Test in game" plays the page file as edited, from a copy: the game's own
+// file stays as it was.
+TEST_F(PageWindow, TestInGamePlaysTheUnsavedChangeFromACopy)
+{
+    startAndOpen();
+    const Bytes original = readFile(gameFile);
+    replaceWithPicture(2, 7);
+    const test::RecordingPort port(work, gameFile.filename().string());
+    port.chooseFor(work.path(), game.path());
+    click("TestInGame");
+    const std::string record = port.waitForRecord();
+    const std::size_t played = record.find('\n') + 1;
+    ASSERT_GT(played, 0U) << record;
+    EXPECT_EQ(engineWall(Bytes(record.begin() + static_cast<std::ptrdiff_t>(played), record.end()), 2), Bytes(4096, 7));
+    EXPECT_EQ(readFile(gameFile), original);
 }
 
 TEST_F(PageWindow, PendingChangesAreAskedAboutBeforeOpeningAndClosing)

@@ -6,6 +6,7 @@
 #include "common/ui/gametester.h"
 
 #include "support/fakes.h"
+#include "support/recordingport.h"
 #include "support/scripteddialogs.h"
 #include "support/tempfolder.h"
 
@@ -19,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <sys/stat.h>
 #include <thread>
 
 namespace wolf {
@@ -41,18 +41,7 @@ public:
 
 class GameTesterTest : public ::testing::Test {
 protected:
-    GameTesterTest()
-    {
-        game.writeText("GAMEMAPS.WL1", "maps");
-        game.writeText("MAPHEAD.WL1", "head");
-        // A port that writes down its arguments and the copy's map file
-        // (it starts in the copy), then plays until it is ended.
-        const fs::path port = work.writeText("port.sh", "#!/bin/sh\n{ echo \"$@\"; cat GAMEMAPS.WL1; } > \"$2.tmp\"\n"
-                                                        "mv \"$2.tmp\" \"$2\"\nexec sleep 60\n");
-        ::chmod(port.c_str(), 0755);
-        portEngine = game::Engine{
-            game::Engine::Kind::Port, port.string(), "--record " + record.string() + " {level} {folder}", {}, false};
-    }
+    GameTesterTest() { game.writeText("GAMEMAPS.WL1", "maps"); }
 
     // Lets the tester's timer run until `done` holds (or five seconds pass).
     static bool waitFor(const std::function<bool()>& done)
@@ -67,8 +56,9 @@ protected:
 
     test::TempFolder work;
     test::TempFolder game;
-    fs::path record = work / "record.txt";
-    game::Engine portEngine;
+    test::RecordingPort port{work, "GAMEMAPS.WL1"};
+    const fs::path& record = port.record();
+    const game::Engine& portEngine = port.engine();
     test::ScriptedDialogs dialogs;
     test::FixedClock clock;
     ToolLog log{work / "maplog.txt", clock};
@@ -179,9 +169,7 @@ TEST_F(GameTesterTest, F9AndTheButtonTestTheWindowsCurrentFiles)
     button->menu()->findChild<QAction*>("GameProgram")->trigger();
 
     current = GameTestRequest{game.path(), {{"GAMEMAPS.WL1", Bytes{'9'}}}, 2};
-    game::EngineSettings settings;
-    settings.set(game.path(), portEngine);
-    settings.save(work / "testgame.ini");
+    port.chooseFor(work.path(), game.path());
     QTest::keyClick(&window, Qt::Key_F9);
     ASSERT_TRUE(waitFor([&] { return fs::exists(record); }));
     EXPECT_EQ(test::readText(record),
