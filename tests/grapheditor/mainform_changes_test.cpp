@@ -29,13 +29,6 @@ protected:
             .expectAsk(MessageKind::Confirmation, "Picture dimensions differ. Continue?", true);
         click("itemin");
     }
-    // Picks an entry of the "Add new item" box as the user does.
-    void chooseAddItem(int entry)
-    {
-        auto* box = control<QComboBox>("cb1");
-        box->setCurrentIndex(entry);
-        emit box->activated(entry);
-    }
 };
 
 // A font of `height` pixels without glyphs.
@@ -61,7 +54,7 @@ TEST_F(GraphWindowChanges, AddWithRearrangeIsOneStepThatOneUndoTakesBack)
         .expectAsk(MessageKind::Warning,
                    "Adding an item may RUIN your mod and is STRICTLY for experts. Continue anyway?", true)
         .expect(MessageKind::Information, "Rearrange chunks?", Buttons::YesNo, Answer::Yes);
-    chooseAddItem(2);
+    chooseItem("cb1", 2);
     EXPECT_EQ(form->document().catalog().chunkCount(), 11);
     EXPECT_EQ(form->document().changeCount(), 1);
     ASSERT_TRUE(enabled("undo"));
@@ -124,7 +117,7 @@ TEST_F(GraphWindowChanges, OpeningAnotherFileLeavesNothingOfThePreviousOnesChunk
     startAndOpen();
     select(9);
     ASSERT_NE(control<ChunkPage>("page3")->summaryText().indexOf("Demo"), -1);
-    const test::TempFolder otherGame;
+    const wolf::test::TempFolder otherGame;
     cli::writeSampleGraphics({otherGame.path(), false});
     dialogs.expectOpen(otherGame / "VGAGRAPH.WL6", "Open VGAGRAPH file").expectOpen(std::nullopt, "Load palette");
     click("open");
@@ -141,7 +134,7 @@ TEST_F(GraphWindowChanges, OpeningAnotherFileLeavesNothingOfThePreviousOnesChunk
 TEST_F(GraphWindowChanges, AHeaderOfPartialEntriesIsRefusedNamingIt)
 {
     startAndOpen();
-    const test::TempFolder otherGame;
+    const wolf::test::TempFolder otherGame;
     cli::writeSampleGraphics({otherGame.path(), false});
     Bytes header = readFile(otherGame / "VGAHEAD.WL6");
     header.pop_back();
@@ -158,7 +151,7 @@ TEST_F(GraphWindowChanges, ATruncatedPictureIsRefused)
     startAndOpen();
     select(5);
     Bytes bmp = readFile(bmpOf(IndexedImage(32, 32, 9), "whole.bmp"));
-    bmp.resize(bmp.size() - 100);
+    bmp.erase(bmp.end() - 100, bmp.end());
     dialogs.expectOpen(game.write("cut.bmp", bmp), "Import Picture")
         .expectErrorContaining("cut.bmp: the picture is cut short");
     click("itemin");
