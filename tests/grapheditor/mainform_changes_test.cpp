@@ -1,16 +1,21 @@
 // The graphics window after changes, undo, restore and another open: what it
 // shows must be what the work copies hold.
+#include "grapheditor/chunks/graphicsfile.h"
 #include "grapheditor/chunks/planarpicture.h"
 #include "grapheditor/ui/chunkpage.h"
 #include "grapheditor/ui/picturepreview.h"
 
 #include "common/backup.h"
+#include "common/files.h"
 
+#include "gameexpander.h"
 #include "graphwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QScreen>
+
+#include <random>
 
 namespace wolf::graph {
 
@@ -28,6 +33,13 @@ protected:
         dialogs.expectOpen(bmpOf(IndexedImage(32, 16, 9), "wide.bmp"), "Import Picture")
             .expectAsk(MessageKind::Confirmation, "Picture dimensions differ. Continue?", true);
         click("itemin");
+    }
+    // Chunk k of the work copies as the game expands it.
+    Bytes workChunk(int k)
+    {
+        const GraphicsFile file = GraphicsFile::read(work / "vggrf0", work / "vghed0");
+        const HuffmanTree tree = HuffmanTree::readFile(game / "VGADICT.WL6");
+        return test::gameChunk(tree, file.bytes(), file.offset(k), file.offset(k + 1));
     }
 };
 
@@ -189,6 +201,49 @@ TEST_F(GraphWindowChanges, InsertPaletteNotSavedAsksNothingMoreAndChangesNothing
     EXPECT_FALSE(fileExists(backupPathOf(gameGraph)));
     EXPECT_EQ(form->document().changeCount(), 0);
     EXPECT_FALSE(enabled("undo"));
+}
+
+// A USE declined at its question stores nothing: the next USE, of another
+// chunk, changes that chunk alone and the picture table keeps every size.
+TEST_F(GraphWindowChanges, UseDeclinedAndThenAnotherUseStoresOnlyTheSecond)
+{
+    startAndOpen();
+    const ChunkCatalog before = form->document().catalog();
+    const Bytes pictureBefore = workChunk(5);
+    const Bytes tableBefore = workChunk(0);
+
+    // A full-screen picture of noise compresses to more than 64 KB.
+    IndexedImage noise(640, 400);
+    std::mt19937 random(7);
+    for (std::uint8_t& pixel : noise.pixels) {
+        pixel = static_cast<std::uint8_t>(random() % 256);
+    }
+    select(5);
+    dialogs.expectOpen(bmpOf(noise, "noise.bmp"), "Import Picture")
+        .expectAsk(MessageKind::Confirmation, largePictureQuestion, true)
+        .expectAsk(MessageKind::Confirmation, "Picture dimensions differ. Continue?", true);
+    click("itemin");
+    dialogs.expectAskContaining(MessageKind::Error, "more than 65536. Continue?", false);
+    click("use");
+    ASSERT_TRUE(dialogs.done());
+    EXPECT_EQ(form->document().changeCount(), 0);
+    EXPECT_TRUE(logEntries().empty());
+    EXPECT_EQ(workChunk(5), pictureBefore);
+
+    select(1);
+    dialogs.expectOpen(game.write("tall.wsf", emptyFont(5)), "Open wsf font file");
+    click("itemin");
+    click("use");
+    ASSERT_TRUE(dialogs.done());
+    EXPECT_EQ(form->document().changeCount(), 1);
+    EXPECT_EQ(workChunk(1), emptyFont(5));
+    EXPECT_EQ(workChunk(0), tableBefore);
+    EXPECT_EQ(workChunk(5), pictureBefore);
+    EXPECT_EQ(form->document().catalog().pictures(), before.pictures());
+    const std::vector<std::string> log = logEntries();
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_NE(log[0].find("tall.wsf"), std::string::npos) << log[0];
+    EXPECT_EQ(log[0].find("noise.bmp"), std::string::npos) << log[0];
 }
 
 } // namespace wolf::graph
