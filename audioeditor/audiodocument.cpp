@@ -110,7 +110,7 @@ void AudioDocument::replace(int target, int source)
         // Opening another game file in between gives the instance new work
         // files, so the chunk file is written again.
         writeFileAtomic(files_.workCopies().privateFile(workfile::audioChunk), chunkFileBytes_);
-        entry += " " + secondFile_.string();
+        entry.append(" ").append(secondFile_.string());
     } else {
         writeFileAtomic(files_.workCopies().privateFile(workfile::audioChunk),
                         second_.value().lineBytes(source, secondFile_));

@@ -16,14 +16,6 @@ void ByteReader::throwPastEnd(std::size_t pos, std::size_t length) const
                                  + " runs past the end of the data (" + std::to_string(data_.size()) + " bytes)");
 }
 
-std::size_t ByteReader::advance(std::size_t length)
-{
-    const std::size_t pos = cursor_;
-    require(pos, length);
-    cursor_ += length;
-    return pos;
-}
-
 std::int16_t ByteReader::i16(std::size_t pos) const
 {
     return static_cast<std::int16_t>(u16(pos));

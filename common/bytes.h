@@ -43,13 +43,6 @@ public:
         return pos <= data_.size() && length <= data_.size() - pos;
     }
 
-    // Sequential reading from a cursor.
-    std::size_t tell() const { return cursor_; }
-    void seek(std::size_t pos) { cursor_ = pos; }
-    std::uint8_t nextU8() { return u8(advance(1)); }
-    std::uint16_t nextU16() { return u16(advance(2)); }
-    std::uint32_t nextU32() { return u32(advance(4)); }
-
 private:
     // Inline: the codecs read a word at a time.
     void require(std::size_t pos, std::size_t length) const
@@ -59,11 +52,9 @@ private:
         }
     }
     [[noreturn]] void throwPastEnd(std::size_t pos, std::size_t length) const;
-    std::size_t advance(std::size_t length);
 
     std::span<const std::uint8_t> data_;
     std::filesystem::path source_;
-    std::size_t cursor_ = 0;
 };
 
 // Little-endian writes into a growing buffer; put* overwrite at a position and

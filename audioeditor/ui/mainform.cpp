@@ -6,7 +6,6 @@
 #include "common/ui/controlrows.h"
 #include "common/ui/elidinglabel.h"
 #include "common/ui/fixedpitchlist.h"
-#include "common/ui/handlerguard.h"
 #include "common/ui/logwindow.h"
 #include "common/ui/pcmplayer.h"
 #include "common/ui/qpaths.h"
@@ -14,7 +13,6 @@
 #include "common/ui/windowlook.h"
 #include "common/ui/windowparts.h"
 
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +45,7 @@ ElidingLabel* playLabel(QWidget* parent, const char* name)
 } // namespace
 
 TForm1::TForm1(ProgramFolders folders, Services services, QWidget* parent)
-    : QWidget(parent)
+    : EditorWindow(services.dialogs, parent)
     , workFolder_(std::move(folders.work))
     , dataFolder_(std::move(folders.data))
     , services_(services)
@@ -213,11 +211,18 @@ void TForm1::setRememberedFile(const std::filesystem::path& file)
     od1.propose(file);
 }
 
+void TForm1::openAtStart(const std::filesystem::path& file)
+{
+    setRememberedFile(file);
+    sb1Click();
+}
+
 void TForm1::setOpenedLook(bool opened)
 {
     fillBackground(*this, opened ? QColor(246, 246, 240) : QColor(200, 200, 196));
 }
 
+// The window's timer
 void TForm1::Timer1Timer()
 {
     sb3->setEnabled(document_.changeCount() > 0);
@@ -248,26 +253,11 @@ void TForm1::FormResize()
     lb2->setGeometry(4, splitterTop_ + barHeight, listWidth, std::max(0, height() - splitterTop_ - barHeight));
 }
 
+// The splitter bar between the lists
 void TForm1::Panel5Drag(int dy)
 {
     splitterTop_ += dy;
     FormResize();
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
-    FormClose();
-    Form2->close();
-    event->accept();
-}
-
-bool TForm1::FormCloseQuery()
-{
-    return document_.changeCount() == 0 || services_.dialogs.confirm("Close without saving?");
 }
 
 void TForm1::FormClose()
@@ -282,11 +272,6 @@ void TForm1::FormClose()
         });
     }
     document_.close();
-}
-
-void TForm1::guarded(const std::function<void()>& body)
-{
-    runHandler(services_.dialogs, document_.log(), body);
 }
 
 } // namespace wolf::audio

@@ -6,12 +6,9 @@
 #include "common/programfolders.h"
 #include "common/settings.h"
 #include "common/ui/dialogs.h"
-#include "common/ui/windowparts.h"
-
-#include <QWidget>
+#include "common/ui/editorwindow.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -19,8 +16,6 @@ class QTimer;
 class QToolButton;
 
 namespace wolf {
-class Clock;
-class Desktop;
 class ElidingLabel;
 class FixedPitchList;
 class LogWindow;
@@ -31,19 +26,15 @@ namespace wolf::audio {
 
 class SplitterBar;
 
-// The outside world of the window: dialogs, the desktop's programs, the clock
-// and the sound output.
-struct Services {
-    Dialogs& dialogs;
-    Desktop& desktop;
-    const Clock& clock;
+// The outside world of the window: that of every editor, and the sound output.
+struct Services : WindowServices {
     PcmPlayer& player;
 };
 
 // PAVOLTI's main window: the opened game audio file in the upper list, a
 // second source (another audio file or one chunk file) in the lower list, and
 // the splitter bar between them with the replace and undo commands.
-class TForm1 : public QWidget {
+class TForm1 : public EditorWindow {
     Q_OBJECT
 public:
     TForm1(ProgramFolders folders, Services services, QWidget* parent = nullptr);
@@ -51,6 +42,7 @@ public:
 
     // Proposes `file` for the first "Open file", as the remembered last file is.
     void setRememberedFile(const std::filesystem::path& file);
+    void openAtStart(const std::filesystem::path& file) override;
 
     int changeCount() const { return document_.changeCount(); }
     const AudioDocument& document() const { return document_; }
@@ -80,18 +72,14 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool hasUnsavedWork() const override { return document_.changeCount() > 0; }
+    void FormClose() override;
+    ToolLog& handlerLog() override { return document_.log(); }
 
 private:
     void createControls();
     void FormCreate();
     void FormResize();
-    bool FormCloseQuery();
-    void FormClose();
-
-    // Runs a handler's body: a file problem ends the command with an error
-    // box, anything else is shown and logged as an internal error.
-    void guarded(const std::function<void()>& body);
     // Sets every list, caption, enabled and visible state from the document.
     void refreshControls();
     void setOpenedLook(bool opened);

@@ -58,6 +58,7 @@ void TForm1::refreshControls()
     FormResize();
 }
 
+// "Open file"
 void TForm1::sb1Click()
 {
     Panel4->hide();
@@ -94,6 +95,7 @@ void TForm1::sb1Click()
     refreshControls();
 }
 
+// The upper list
 // Choosing a chunk in either list stops the sound playing.
 void TForm1::lb1Click()
 {
@@ -101,12 +103,14 @@ void TForm1::lb1Click()
     refreshControls();
 }
 
+// The lower list
 void TForm1::lb2Click()
 {
     stopPlaying();
     refreshControls();
 }
 
+// "From Audiot file"
 void TForm1::sb5Click()
 {
     const auto chosen = services_.dialogs.openFile(od1);
@@ -119,6 +123,7 @@ void TForm1::sb5Click()
     refreshControls();
 }
 
+// "From chunk file"
 void TForm1::sb6Click()
 {
     const auto chosen = services_.dialogs.openFile(od2);
@@ -128,6 +133,7 @@ void TForm1::sb6Click()
     refreshControls();
 }
 
+// "Replace selected"
 void TForm1::sb7Click()
 {
     const int target = lb1->selectedRow();
@@ -138,12 +144,14 @@ void TForm1::sb7Click()
     refreshControls();
 }
 
+// "UNDO"
 void TForm1::sb8Click()
 {
     guarded([&] { document_.undo(); });
     refreshControls();
 }
 
+// "Export selected "
 void TForm1::sb2Click()
 {
     const int line = lb1->selectedRow();
@@ -156,6 +164,7 @@ void TForm1::sb2Click()
     refreshControls();
 }
 
+// "Save chunks list"
 void TForm1::sb9Click()
 {
     if (const auto chosen = services_.dialogs.saveFile(sd2)) {
@@ -164,18 +173,21 @@ void TForm1::sb9Click()
     refreshControls();
 }
 
+// "Save to game"
 void TForm1::sb3Click()
 {
     guarded([&] { (void)document_.save(services_.dialogs); });
     refreshControls();
 }
 
+// "Restore game"
 void TForm1::sb4Click()
 {
     guarded([&] { (void)document_.restore(services_.dialogs); });
     refreshControls();
 }
 
+// "Experts"
 void TForm1::SpeedButton1Click()
 {
     if (!experts_
@@ -191,6 +203,7 @@ void TForm1::SpeedButton1Click()
     refreshControls();
 }
 
+// "INSERT"
 void TForm1::SpeedButton3Click()
 {
     if (document_.isOpen()) {
@@ -199,6 +212,7 @@ void TForm1::SpeedButton3Click()
     refreshControls();
 }
 
+// "DELETE"
 void TForm1::SpeedButton2Click()
 {
     const int line = lb1->selectedRow();
@@ -208,6 +222,7 @@ void TForm1::SpeedButton2Click()
     refreshControls();
 }
 
+// The help button (no caption: "Help" is its tooltip)
 void TForm1::helpClick()
 {
     guarded([&] {
@@ -215,11 +230,13 @@ void TForm1::helpClick()
     });
 }
 
+// "LOG"
 void TForm1::logClick()
 {
     Form2->showLog(document_.log().path());
 }
 
+// "Open game directory"
 void TForm1::SpeedButton4Click()
 {
     guarded([&] { services_.desktop.openFolder(od1.initialFolder); });

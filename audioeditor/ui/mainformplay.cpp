@@ -53,6 +53,7 @@ void TForm1::showPlayedPosition()
     (playingList_ == 1 ? playLabel1 : playLabel2)->setFullText(QString::fromStdString(playing_.progressNote(seconds)));
 }
 
+// "Play" under either list
 void TForm1::playClick(int list)
 {
     const bool wasPlaying = playingList_ == list;

@@ -48,7 +48,6 @@ void PaletteSwatch::mousePressEvent(QMouseEvent* event)
     const int row = event->position().toPoint().y() / cellSize_;
     if (column >= 0 && column < 16 && row >= 0 && row < 16) {
         setSelected(row * 16 + column);
-        emit entryClicked(selected_);
     }
 }
 

@@ -7,7 +7,7 @@
 namespace wolf {
 
 // The 256 entries as a 16 × 16 grid, entry i in column i mod 16 and row
-// i div 16. A click reports the entry under the mouse.
+// i div 16. A click marks the entry under the mouse.
 class PaletteSwatch : public QWidget {
     Q_OBJECT
 public:
@@ -18,9 +18,6 @@ public:
     void setSelected(int index);
     int selected() const { return selected_; }
     QSize sizeHint() const override;
-
-signals:
-    void entryClicked(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,28 +17,30 @@ std::string hexOffset(std::uint32_t offset)
     return text;
 }
 
-bool contains(const std::string& line, const char* word)
-{
-    return line.find(word) != std::string::npos;
-}
+// A chunk's type and the text of its list line after the number.
+struct Listing {
+    ChunkType type;
+    std::string text;
+};
 
-// The type text of the chunks that need their decoded bytes.
-std::string scannedType(const Bytes& decoded, std::int32_t length)
+// The chunks whose type needs their decoded bytes.
+Listing scannedType(const Bytes& decoded, std::int32_t length)
 {
     const std::int64_t difference = static_cast<std::int64_t>(decoded.size()) - length;
     if (difference >= 9 || difference <= -9) {
-        return "*Null";
+        return {ChunkType::Null, "*Null"};
     }
     const auto high = std::count_if(decoded.begin(), decoded.end(), [](std::uint8_t b) { return b >= 128; });
     if (high < 5) {
-        return " Text" + rightAlignedLast(length, 16) + " Bytes";
+        return {ChunkType::Text, " Text" + rightAlignedLast(length, 16) + " Bytes"};
     }
     const auto demoLike =
         std::count_if(decoded.begin(), decoded.end(), [](std::uint8_t b) { return b >= 114 && b <= 150; });
     if (demoLike < 5 && length > 100) {
-        return "*Demo level" + rightAlignedLast(decoded[0] + 1, 3) + rightAlignedLast(length, 7) + " Bytes";
+        return {ChunkType::Demo,
+                "*Demo level" + rightAlignedLast(decoded[0] + 1, 3) + rightAlignedLast(length, 7) + " Bytes"};
     }
-    return "";
+    return {ChunkType::None, ""};
 }
 
 } // namespace
@@ -49,6 +51,12 @@ PictureSize ChunkCatalog::picture(int index) const
         return {};
     }
     return pictures_[static_cast<std::size_t>(index)];
+}
+
+int ChunkCatalog::lastOfType(ChunkType type) const
+{
+    const auto found = std::find(types_.rbegin(), types_.rend(), type);
+    return found == types_.rend() ? -1 : static_cast<int>(std::distance(found, types_.rend())) - 1;
 }
 
 ChunkCatalog ChunkCatalog::build(const GraphicsFile& file, const HuffmanDecoder& decoder,
@@ -92,31 +100,34 @@ ChunkCatalog ChunkCatalog::build(const GraphicsFile& file, const HuffmanDecoder&
         }
         if (k == catalog.tiles_.chunk) {
             catalog.lengths_.push_back(static_cast<std::int32_t>(catalog.tiles_.bytes()));
+            catalog.types_.push_back(ChunkType::Tiles);
             catalog.lines_.push_back(rightAlignedLast(k, 4) + "*Tiles 8x8" + rightAlignedLast(catalog.tiles_.count, 6)
                                      + " Tiles");
             continue;
         }
         const std::int32_t length = file.lengthValue(k);
         catalog.lengths_.push_back(length);
-        std::string type;
+        Listing listing;
         if (length == 0) {
-            type = " Text?              0 Bytes";
+            listing = {ChunkType::Text, " Text?              0 Bytes"};
         } else if (k == 0) {
-            type = "*Image   Dimensions";
+            listing = {ChunkType::ImageDimensions, "*Image   Dimensions"};
         } else if (k < first) {
-            type = "*Font    Height" + rightAlignedLast(decoder.decode(file.chunkBits(k))[0], 4);
+            listing = {ChunkType::Font, "*Font    Height" + rightAlignedLast(decoder.decode(file.chunkBits(k))[0], 4)};
         } else if (k < first + catalog.pictureCount() && catalog.picture(k - first).area() == length) {
             const PictureSize size = catalog.picture(k - first);
-            type = " Picture" + rightAlignedLast(size.width, 4) + "  x" + rightAlignedLast(size.height, 4);
+            listing = {ChunkType::Picture,
+                       " Picture" + rightAlignedLast(size.width, 4) + "  x" + rightAlignedLast(size.height, 4)};
         } else if (length >= 4000 && length <= 4008) {
-            type = "*Endscreen";
+            listing = {ChunkType::Endscreen, "*Endscreen"};
         } else if (length == 768 && catalog.picture(k - first).area() != 768) {
-            type = " Palette";
+            listing = {ChunkType::Palette, " Palette"};
             catalog.spear_ = true;
         } else {
-            type = scannedType(decoder.decode(file.chunkBits(k)), length);
+            listing = scannedType(decoder.decode(file.chunkBits(k)), length);
         }
-        catalog.lines_.push_back(rightAlignedLast(k, 4) + type);
+        catalog.types_.push_back(listing.type);
+        catalog.lines_.push_back(rightAlignedLast(k, 4) + listing.text);
     }
     catalog.summary_ = std::to_string(chunks) + " Chunks, " + std::to_string(file.size()) + " Bytes total";
     return catalog;
@@ -136,7 +147,7 @@ std::string chunkStatus(const GraphicsFile& file, int chunk)
 std::string selectionStatus(const GraphicsFile& file, const ChunkCatalog& catalog, int chunk)
 {
     std::string status = std::to_string(chunk) + ": Start $" + hexOffset(file.offset(chunk));
-    if (!contains(catalog.line(chunk), "Null")) {
+    if (catalog.type(chunk) != ChunkType::Null) {
         status += ",  " + std::to_string(catalog.lengthValue(chunk)) + " Bytes";
     }
     const std::int64_t lengthField = chunk == catalog.tiles().chunk ? 0 : 4;

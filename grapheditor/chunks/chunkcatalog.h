@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chunktype.h"
 #include "graphicsfile.h"
 #include "tilechunk.h"
 
@@ -45,6 +46,10 @@ public:
     std::int32_t lengthValue(int chunk) const { return lengths_[static_cast<std::size_t>(chunk)]; }
     const std::vector<std::string>& lines() const { return lines_; }
     const std::string& line(int chunk) const { return lines_[static_cast<std::size_t>(chunk)]; }
+    // The type the chunk's line names; None for a chunk that has no type.
+    ChunkType type(int chunk) const { return types_[static_cast<std::size_t>(chunk)]; }
+    // The last chunk of this type, or -1.
+    int lastOfType(ChunkType type) const;
     // Set while the list holds a Palette chunk (Spear of Destiny).
     bool spear() const { return spear_; }
     // The 8×8 tile chunk right after the pictures, listed as "*Tiles 8x8"
@@ -62,6 +67,7 @@ private:
     int firstPicture_ = 0;
     std::vector<std::int32_t> lengths_;
     std::vector<std::string> lines_;
+    std::vector<ChunkType> types_;
     bool spear_ = false;
     TileChunk tiles_;
     std::string summary_;

@@ -119,7 +119,7 @@ std::optional<RewrittenFiles> rearrangeChunks(const GraphicsFile& file, const Ch
 {
     int afterPictures = 0;
     for (int k = 0; k < catalog.chunkCount(); ++k) {
-        if (chunkTypeOf(catalog.line(k)) == ChunkType::Picture) {
+        if (catalog.type(k) == ChunkType::Picture) {
             afterPictures = k + 1;
         }
     }
@@ -145,13 +145,13 @@ std::optional<RewrittenFiles> rearrangeChunks(const GraphicsFile& file, const Ch
         offsets.push_back(static_cast<std::uint32_t>(result.graph.size()));
     };
     for (int g = afterPictures; g < catalog.chunkCount(); ++g) {
-        if (!categorised(chunkTypeOf(catalog.line(g)))) {
+        if (!categorised(catalog.type(g))) {
             carry(g);
         }
     }
     for (const ChunkType category : categories) {
         for (int g = afterPictures; g < catalog.chunkCount(); ++g) {
-            if (chunkTypeOf(catalog.line(g)) == category) {
+            if (catalog.type(g) == category) {
                 carry(g);
             }
         }

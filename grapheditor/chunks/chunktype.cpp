@@ -1,16 +1,6 @@
 #include "chunktype.h"
 
-#include <array>
-
 namespace wolf::graph {
-
-namespace {
-
-constexpr std::array typed{ChunkType::Picture, ChunkType::Palette,         ChunkType::Text,
-                           ChunkType::Font,    ChunkType::Endscreen,       ChunkType::Demo,
-                           ChunkType::Null,    ChunkType::ImageDimensions, ChunkType::Tiles};
-
-} // namespace
 
 const char* chunkTypeWord(ChunkType type)
 {
@@ -37,16 +27,6 @@ const char* chunkTypeWord(ChunkType type)
         break;
     }
     return "";
-}
-
-ChunkType chunkTypeOf(const std::string& line)
-{
-    for (const ChunkType type : typed) {
-        if (line.find(chunkTypeWord(type)) != std::string::npos) {
-            return type;
-        }
-    }
-    return ChunkType::None;
 }
 
 const char* exportExtension(ChunkType type)

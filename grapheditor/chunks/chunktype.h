@@ -4,16 +4,12 @@
 
 namespace wolf::graph {
 
-// The type a list line names; None for a line without type text.
+// The type a chunk's list line names; None for a chunk without a type.
 enum class ChunkType { None, ImageDimensions, Font, Picture, Endscreen, Palette, Text, Demo, Null, Tiles };
 
-// Found by the type's word in the line ("Picture", "Palette", "Text",
-// "Font", "Endscreen", "Demo", "Null", "Tiles"); the picture table's line
-// "*Image   Dimensions" by "Image".
-ChunkType chunkTypeOf(const std::string& line);
-
-// The word searched for, and the word of the categories of Add new item and
-// Rearrange.
+// The type's word in the list line ("Picture", "Palette", "Text", "Font",
+// "Endscreen", "Demo", "Null", "Tiles"; "Image" for the picture table), and
+// the word of the categories of Add new item and Rearrange.
 const char* chunkTypeWord(ChunkType type);
 
 // The file extension an exported chunk of this type gets: ".bmp" pictures,

@@ -36,7 +36,7 @@ public:
 
     // Work copy 0 is the header, 1 the graphics file (the order they are saved in).
     static WorkCopyNames workCopyNames();
-    // Deletes "pichead" and "vswphead", which nothing uses any more.
+    // Deletes the start-up leftovers "pichead" and "vswphead".
     static void removeStartupLeftovers(const std::filesystem::path& workFolder);
     // `VGAHEAD` and `VGADICT` beside a `VGAGRAPH`: same folder and extension.
     static std::filesystem::path headerFor(const std::filesystem::path& graphFile);
@@ -52,15 +52,17 @@ public:
     // bytes or less keeps the tree in use) and refills every table.
     void rebuild(const RebuildProgress& progress = {});
 
-    const WorkCopies& workCopies() const { return files_.workCopies(); }
-    std::filesystem::path headerCopy() const { return workCopies().copy(0); }
-    std::filesystem::path graphCopy() const { return workCopies().copy(1); }
+    std::filesystem::path headerCopy() const { return files_.workCopies().copy(0); }
+    std::filesystem::path graphCopy() const { return files_.workCopies().copy(1); }
     // The latest decoded chunk: the instance's own, and the copy handed to
     // other instances.
-    std::filesystem::path decodeFile() const { return workCopies().privateFile(workfile::graphDecode); }
-    std::filesystem::path exchangeDecodeFile() const { return workCopies().file(workfile::graphExchangeDecode); }
-    std::filesystem::path importFile() const { return workCopies().privateFile(workfile::graphImport); }
-    std::filesystem::path pictureTableFile() const { return workCopies().privateFile(workfile::graphPictureTable); }
+    std::filesystem::path decodeFile() const { return files_.workCopies().privateFile(workfile::graphDecode); }
+    std::filesystem::path exchangeDecodeFile() const { return files_.workCopies().file(workfile::graphExchangeDecode); }
+    std::filesystem::path importFile() const { return files_.workCopies().privateFile(workfile::graphImport); }
+    std::filesystem::path pictureTableFile() const
+    {
+        return files_.workCopies().privateFile(workfile::graphPictureTable);
+    }
     const std::filesystem::path& gameGraph() const { return gameGraph_; }
     const std::filesystem::path& gameHeader() const { return gameHeader_; }
 

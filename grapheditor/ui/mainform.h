@@ -1,50 +1,44 @@
 #pragma once
 
+#include "graphdialogs.h"
+
 #include "grapheditor/chunks/chunktype.h"
+#include "grapheditor/chunks/exchangefiles.h"
 #include "grapheditor/chunks/graphicsdocument.h"
-#include "grapheditor/chunks/pictureimport.h"
+#include "grapheditor/chunks/pendingimport.h"
 
 #include "common/image.h"
 #include "common/palette.h"
 #include "common/programfolders.h"
 #include "common/settings.h"
-#include "common/ui/dialogs.h"
-#include "common/ui/windowparts.h"
-
-#include <QWidget>
+#include "common/ui/editorwindow.h"
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 
-class QComboBox;
 class QLabel;
-class QMenu;
-class QPlainTextEdit;
-class QTabWidget;
 class QTimer;
 class QToolButton;
 
 namespace wolf {
-class Clock;
-class Desktop;
-class ElidingLabel;
 class FixedPitchList;
 class LogWindow;
-class PaletteSwatch;
 } // namespace wolf
 
 namespace wolf::graph {
 
-class ChunkPage;
-class PicturePreview;
+class AddItemBox;
+class MiscMenu;
+class PalettePanel;
+class PreviewPages;
+struct ChunkSelection;
 
 using Services = WindowServices;
 
 // GRIMBOL's main window: the chunk list of the opened VGAGRAPH, previews of
 // the selected chunk, and the commands that import, store, undo, save and
 // restore.
-class TForm1 : public QWidget {
+class TForm1 : public EditorWindow {
     Q_OBJECT
 public:
     TForm1(ProgramFolders folders, Services services, QWidget* parent = nullptr);
@@ -52,9 +46,10 @@ public:
 
     // Proposes `file` for the first "Open file", as the remembered last file is.
     void setRememberedFile(const std::filesystem::path& file);
+    void openAtStart(const std::filesystem::path& file) override;
 
     const GraphicsDocument& document() const { return document_; }
-    const Palette& paletteInUse() const { return palette_; }
+    const Palette& paletteInUse() const;
     bool otherInstanceSeen() const { return otherInstance_; }
 
 public slots:
@@ -67,37 +62,24 @@ public slots:
     void useClick();
     void undoClick();
     void memo1Change();
-    void spb2Click();
-    void paletClick();
-    void SpeedButton1Click();
     void inspalClick();
     void savClick();
     void restClick();
     void helpClick();
     void logClick();
     void sclClick();
-    void Opengamedirectory1Click();
-    void Exportselected1Click();
-    void Savechunkslist1Click();
-    void SaveHuffmancodebits1Click();
-    void SpeedButton3Click();
-    void cb1Change(int index);
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool hasUnsavedWork() const override { return document_.changeCount() > 0; }
+    void FormClose() override;
+    ToolLog& handlerLog() override { return document_.log(); }
 
 private:
     void createControls();
     QWidget* createLeftPanel();
-    QWidget* createPages();
-    void createDialogs();
+    void connectControls();
     void FormCreate();
-    bool FormCloseQuery();
-    void FormClose();
 
-    // Runs a handler's body: a file problem ends the command with an error
-    // box, anything else is shown and logged as an internal error.
-    void guarded(const std::function<void()>& body);
     // Sets every list, caption, enabled and visible state from the document
     // and the window's flags.
     void refreshControls();
@@ -106,26 +88,19 @@ private:
     int selectedChunk() const;
     ChunkType selectedType() const;
     std::string selectedLine() const;
+    ChunkSelection selection() const;
 
     // The steps of the handlers.
     std::optional<std::filesystem::path> chooseGraphFile();
-    std::optional<std::filesystem::path> chooseDictionary(const std::filesystem::path& graphFile);
-    void choosePaletteAfterOpen(bool firstOpen, bool spearBefore);
-    void loadPaletteFile(const std::filesystem::path& file);
-    void showPalette(const Palette& palette, const std::string& name);
     void showPicture(int chunk);
     void redrawLastPicture();
     void showText(int chunk);
     void showOther(int chunk, ChunkType type);
     void clearImport();
-    void showWrapping();
-    void writeTransferNote();
     bool importFromFile(ChunkType type);
     bool importPictureFile(const std::filesystem::path& file);
-    Bytes importData(int chunk, ChunkType type);
-    void addItem(int choice);
-    std::optional<Bytes> newItemData(int choice);
-    void reselect(int chunk, int topRow);
+    void addItem(ChunkType category);
+    std::optional<Bytes> newItemData(ChunkType category);
     // After a change, undo or restore: selects `chunk` again and shows it as
     // the work copies now hold it, with the rebuild's status line.
     void showChangedChunk(int chunk, int topRow);
@@ -136,6 +111,7 @@ private:
     std::filesystem::path dataFolder_;
     Services services_;
     GraphicsDocument document_;
+    ExchangeFiles exchange_;
     SharedSettings settingsAtStart_;
 
     // Controls, named as the window's parts are.
@@ -150,22 +126,8 @@ private:
     QLabel* Label3 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label5 = nullptr;
-    QTabWidget* pc1 = nullptr;
-    PicturePreview* img3 = nullptr;
-    QLabel* Label10 = nullptr;
-    PicturePreview* Img4 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label16 = nullptr;
-    QPlainTextEdit* memo1 = nullptr;
-    QToolButton* spb2 = nullptr;
-    ChunkPage* page3 = nullptr;
-    QLabel* Label13 = nullptr;
-    ElidingLabel* Label14 = nullptr;
-    ElidingLabel* Label11 = nullptr;
-    PaletteSwatch* img2 = nullptr;
-    QLabel* Label9 = nullptr;
-    QToolButton* palet = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
+    PreviewPages* pages_ = nullptr;
+    PalettePanel* palettePanel_ = nullptr;
     QToolButton* inspal = nullptr;
     QToolButton* itemin = nullptr;
     QToolButton* temp = nullptr;
@@ -174,35 +136,26 @@ private:
     QToolButton* scl = nullptr;
     QToolButton* sav = nullptr;
     QToolButton* rest = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QComboBox* cb1 = nullptr;
-    QMenu* PopupMenu1 = nullptr;
+    AddItemBox* addBox_ = nullptr;
+    MiscMenu* PopupMenu1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
     LogWindow* Form2 = nullptr;
 
-    FileDialogOptions od1, od2, od3, od4, od5, od6, od7, od8, od9;
-    FileDialogOptions sd1, sd2, sd3, sd4, sd5, sp1, op1;
+    GraphDialogs dialogs_;
 
-    // The palette in use, its file remembered in wt.ini line 4.
-    Palette palette_;
-    std::filesystem::path rememberedPalette_;
-    // The picture last drawn from the file, and the picture waiting for USE.
+    // The picture last drawn from the file, and the chunk waiting for USE.
     std::optional<IndexedImage> shown_;
     int shownChunk_ = -1;
-    std::optional<PictureImport> import_;
-    std::string importName_;
-    std::string transferLine_;
+    PendingImport pending_;
 
     std::filesystem::path rememberedFile_;
     int ticks_ = 0;
     bool openedBefore_ = false;
-    bool experts_ = false;
     bool rearrangeAsked_ = false;
     bool otherInstance_ = false;
     bool useEnabled_ = false;
     bool fromAppEnabled_ = false;
-    bool wrapped_ = true;
     bool filling_ = false;
 };
 

@@ -58,14 +58,14 @@ void FloodFill::paintRegion(LevelBuffer& level, EditLayer layer, TilePos seed, c
     auto cellIndex = [](const PlaneGrid& grid, TilePos tile) {
         return static_cast<std::size_t>(tile.y) * grid.stride + static_cast<std::size_t>(tile.x);
     };
-    const unsigned target = (values.rows[cellIndex(values, seed)] >> shift) & mask;
+    const unsigned target = (static_cast<unsigned>(values.rows[cellIndex(values, seed)]) >> shift) & mask;
     const std::uint16_t seedCode = codes.rows[cellIndex(codes, seed)];
     auto index = [width](TilePos tile) {
         return static_cast<std::size_t>(tile.y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(tile.x);
     };
     auto inRegion = [&](TilePos tile) {
         return tile.x >= 0 && tile.y >= 0 && tile.x < width && tile.y < height && painted_[index(tile)] == 0
-               && ((values.rows[cellIndex(values, tile)] >> shift) & mask) == target
+               && ((static_cast<unsigned>(values.rows[cellIndex(values, tile)]) >> shift) & mask) == target
                && (!samePlane0 || codes.rows[cellIndex(codes, tile)] == seedCode);
     };
     auto paint = [&](TilePos tile) {

@@ -129,7 +129,7 @@ LoadReport LevelStore::load(int filePosition, LevelBuffer& buffer, const LoadOpt
     }
     buffer.setSize(head.width, head.height);
     buffer.setPlanes(head.planeCount());
-    report.sizeLabel = " " + std::to_string(head.width) + " x " + std::to_string(head.height) + " tiles";
+    report.sizeLabel = ' ' + (std::to_string(head.width) + " x " + std::to_string(head.height) + " tiles");
 
     const ByteReader work = reader();
     for (int plane = 0; plane < buffer.planes(); ++plane) {

@@ -46,7 +46,6 @@ public:
     const MarkTable& table() const { return table_; }
     const std::vector<std::string>& foundLines() const { return found_; }
     void addFound(const std::string& line) { found_.push_back(line); }
-    void clearFound() { found_.clear(); }
     std::optional<int> chosenPosition() const { return position_; }
 
     // Marks one entry (in marking mode only). Returns whether it did.

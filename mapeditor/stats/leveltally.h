@@ -54,8 +54,8 @@ public:
             return;
         }
         for (int x = 0; x < width; ++x) {
-            ++part(CountTable::Layer::Floors, static_cast<std::size_t>(x % partCount))[row[x] & 0xFF];
-            ++part(CountTable::Layer::Ceilings, static_cast<std::size_t>(x % partCount))[row[x] >> 8];
+            ++part(CountTable::Layer::Floors, static_cast<std::size_t>(x) % partCount)[row[x] & 0xFF];
+            ++part(CountTable::Layer::Ceilings, static_cast<std::size_t>(x) % partCount)[row[x] >> 8];
         }
     }
 

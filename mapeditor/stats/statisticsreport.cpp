@@ -121,7 +121,7 @@ std::vector<std::string> StatisticsLabels::lines() const
 StatisticsLabels statisticsLabels(int width, int height, const StatisticsTotals& totals, bool allLevels, bool mapFile)
 {
     StatisticsLabels labels;
-    labels.size = " " + std::to_string(width) + " x " + std::to_string(height) + " tiles";
+    labels.size = ' ' + (std::to_string(width) + " x " + std::to_string(height) + " tiles");
     labels.staticObjects = withLimit(totals.staticObjects, " static objects", maxStaticObjects, allLevels);
     labels.actors = withLimit(totals.actors, " actors", maxActors, allLevels);
     labels.doors = withLimit(totals.doors, " doors", maxDoors, allLevels);

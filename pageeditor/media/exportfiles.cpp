@@ -60,15 +60,7 @@ void ExchangeFiles::writeTransfer(const std::filesystem::path& gameFile, const s
 
 ImportSource readTransfer(const ExchangeFiles& files)
 {
-    const std::vector<std::string> lines = readLines(files.transfer());
-    ImportSource source;
-    if (!lines.empty()) {
-        source.file = lines[0];
-    }
-    if (lines.size() > 1) {
-        source.item = lines[1];
-    }
-    return source;
+    return readTransferNote(files.transfer());
 }
 
 } // namespace wolf::page

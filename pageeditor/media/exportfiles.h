@@ -4,6 +4,7 @@
 
 #include "common/image.h"
 #include "common/palette.h"
+#include "common/transfernote.h"
 #include "common/workfiles.h"
 
 #include <filesystem>
@@ -42,13 +43,6 @@ struct ExchangeFiles {
     void writeSound(std::span<const std::uint8_t> samples) const;
     // Line 1 the game file, line 2 characters 2 to 12 of the item text.
     void writeTransfer(const std::filesystem::path& gameFile, const std::string& itemText) const;
-};
-
-// Where an item imported "from app" came from (the log line of a replacement
-// names it): the source file and the source item.
-struct ImportSource {
-    std::string file;
-    std::string item;
 };
 
 ImportSource readTransfer(const ExchangeFiles& files);

@@ -26,9 +26,6 @@ class PictureImporter {
 public:
     ImportedPicture import(const RgbImage& loaded, int side, const Palette& palette, Prompts& prompts);
 
-    bool sizeMessageOn() const { return sizeMessageOn_; }
-    bool colourMessageOn() const { return colourMessageOn_; }
-
 private:
     bool sizeMessageOn_ = true;
     bool colourMessageOn_ = true;

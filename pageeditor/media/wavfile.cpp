@@ -64,7 +64,7 @@ std::string soundDuration(std::int64_t length)
     const std::int64_t tenths = length * 10 / gameRate;
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0) {
-        text += "." + std::to_string(tenths % 10);
+        text.append(".").append(std::to_string(tenths % 10));
     }
     return text + " sec";
 }

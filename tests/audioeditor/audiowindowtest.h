@@ -8,10 +8,7 @@
 #include "support/scripteddialogs.h"
 #include "support/scriptedplayer.h"
 #include "support/tempfolder.h"
-
-#include <QToolButton>
-
-#include <gtest/gtest.h>
+#include "support/windowtest.h"
 
 #include <memory>
 
@@ -19,23 +16,16 @@ namespace wolf::audio {
 
 // A work folder, a game folder and the audio window on them, with its
 // dialogs, desktop, clock and player scripted.
-class AudioWindowTest : public ::testing::Test {
+class AudioWindowTest : public test::WindowTest {
 protected:
+    QWidget* windowUnderTest() override { return form.get(); }
+
     void startWindow()
     {
         form = std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()},
-                                        Services{dialogs, desktop, clock, player});
+                                        Services{{dialogs, desktop, clock}, player});
     }
 
-    template <typename T> T* control(const char* name)
-    {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-
-    // Buttons react like the user's clicks: a disabled one does nothing.
-    void click(const char* name) { control<QToolButton>(name)->click(); }
     FixedPitchList* list(const char* name) { return control<FixedPitchList>(name); }
 
     test::TempFolder work;

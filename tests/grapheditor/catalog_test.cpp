@@ -96,7 +96,7 @@ TEST(ChunkCatalog, ListsEveryKindInTheRuleOrder)
                                           ChunkType::Null,
                                           ChunkType::Text};
     for (int k = 0; k < 14; ++k) {
-        EXPECT_EQ(chunkTypeOf(catalog.line(k)), types[static_cast<std::size_t>(k)]) << k;
+        EXPECT_EQ(catalog.type(k), types[static_cast<std::size_t>(k)]) << k;
     }
 }
 
@@ -160,19 +160,14 @@ TEST(ChunkCatalog, BadFilesGiveClearErrors)
 
 TEST(ChunkType, ExportExtensions)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {" Picture  16  x  48", ".bmp"},
-        {" Text            3999 Bytes", ".txt"},
-        {" Palette", ".pal"},
-        {"*Font    Height  10", ".wsf"},
-        {"*Endscreen", ".rsd"},
-        {"*Demo level  3    200 Bytes", ".dmo"},
-        {"*Null", ".bin"},
-        {"   8", ".bin"},
-        {"*Image   Dimensions", ".bin"},
+    const std::pair<ChunkType, const char*> cases[] = {
+        {ChunkType::Picture, ".bmp"}, {ChunkType::Text, ".txt"},      {ChunkType::Palette, ".pal"},
+        {ChunkType::Font, ".wsf"},    {ChunkType::Endscreen, ".rsd"}, {ChunkType::Demo, ".dmo"},
+        {ChunkType::Null, ".bin"},    {ChunkType::None, ".bin"},      {ChunkType::ImageDimensions, ".bin"},
+        {ChunkType::Tiles, ".bin"},
     };
-    for (const auto& [line, extension] : cases) {
-        EXPECT_STREQ(exportExtension(chunkTypeOf(line)), extension) << line;
+    for (const auto& [type, extension] : cases) {
+        EXPECT_STREQ(exportExtension(type), extension) << chunkTypeWord(type);
     }
 }
 

@@ -34,8 +34,8 @@ struct OpenedSample {
     std::vector<ChunkType> types() const
     {
         std::vector<ChunkType> all;
-        for (const std::string& line : document->catalog().lines()) {
-            all.push_back(chunkTypeOf(line));
+        for (int k = 0; k < document->catalog().chunkCount(); ++k) {
+            all.push_back(document->catalog().type(k));
         }
         return all;
     }
@@ -59,10 +59,9 @@ Bytes gameFileChunk(const std::filesystem::path& graph, int chunk, std::filesyst
 
 int firstChunkOf(const GraphicsDocument& document, ChunkType type)
 {
-    const std::vector<std::string>& lines = document.catalog().lines();
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        if (chunkTypeOf(lines[k]) == type) {
-            return static_cast<int>(k);
+    for (int k = 0; k < document.catalog().chunkCount(); ++k) {
+        if (document.catalog().type(k) == type) {
+            return k;
         }
     }
     return -1;

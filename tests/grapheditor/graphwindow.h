@@ -11,12 +11,10 @@
 #include "support/gamedata.h"
 #include "support/scripteddialogs.h"
 #include "support/tempfolder.h"
+#include "support/windowtest.h"
 #include "tools/wolfdata/samplegame.h"
 
 #include <QLabel>
-#include <QToolButton>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -24,8 +22,10 @@ namespace wolf::graph {
 
 // A work folder with the supplied palettes and templates, a game folder
 // with the sample graphics, and windows on them.
-class GraphWindow : public ::testing::Test {
+class GraphWindow : public wolf::test::WindowTest {
 protected:
+    QWidget* windowUnderTest() override { return form.get(); }
+
     void SetUp() override
     {
         cli::writeSampleGraphics({game.path(), false});
@@ -62,19 +62,12 @@ protected:
     {
         rememberGame((work / "palettes" / "wolfenstein.pal").string());
         form = start();
-        form->openClick();
+        click("open");
         ASSERT_TRUE(form->document().isOpen());
     }
 
-    template <typename T> T* control(const char* name, TForm1* window = nullptr)
-    {
-        T* found = (window != nullptr ? window : form.get())->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
     QString text(const char* name) { return control<QLabel>(name)->text(); }
     bool enabled(const char* name) { return control<QToolButton>(name)->isEnabled(); }
-    void click(const char* name) { control<QToolButton>(name)->click(); }
     void select(int chunk, TForm1* window = nullptr) { control<FixedPitchList>("lb1", window)->setCurrentRow(chunk); }
     std::vector<std::string> logEntries()
     {

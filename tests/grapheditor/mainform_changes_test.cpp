@@ -1,16 +1,21 @@
 // The graphics window after changes, undo, restore and another open: what it
 // shows must be what the work copies hold.
+#include "grapheditor/chunks/graphicsfile.h"
 #include "grapheditor/chunks/planarpicture.h"
 #include "grapheditor/ui/chunkpage.h"
 #include "grapheditor/ui/picturepreview.h"
 
 #include "common/backup.h"
+#include "common/files.h"
 
+#include "gameexpander.h"
 #include "graphwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QScreen>
+
+#include <random>
 
 namespace wolf::graph {
 
@@ -29,12 +34,12 @@ protected:
             .expectAsk(MessageKind::Confirmation, "Picture dimensions differ. Continue?", true);
         click("itemin");
     }
-    // Picks an entry of the "Add new item" box as the user does.
-    void chooseAddItem(int entry)
+    // Chunk k of the work copies as the game expands it.
+    Bytes workChunk(int k)
     {
-        auto* box = control<QComboBox>("cb1");
-        box->setCurrentIndex(entry);
-        emit box->activated(entry);
+        const GraphicsFile file = GraphicsFile::read(work / "vggrf0", work / "vghed0");
+        const HuffmanTree tree = HuffmanTree::readFile(game / "VGADICT.WL6");
+        return test::gameChunk(tree, file.bytes(), file.offset(k), file.offset(k + 1));
     }
 };
 
@@ -61,7 +66,7 @@ TEST_F(GraphWindowChanges, AddWithRearrangeIsOneStepThatOneUndoTakesBack)
         .expectAsk(MessageKind::Warning,
                    "Adding an item may RUIN your mod and is STRICTLY for experts. Continue anyway?", true)
         .expect(MessageKind::Information, "Rearrange chunks?", Buttons::YesNo, Answer::Yes);
-    chooseAddItem(2);
+    chooseItem("cb1", 2);
     EXPECT_EQ(form->document().catalog().chunkCount(), 11);
     EXPECT_EQ(form->document().changeCount(), 1);
     ASSERT_TRUE(enabled("undo"));
@@ -124,7 +129,7 @@ TEST_F(GraphWindowChanges, OpeningAnotherFileLeavesNothingOfThePreviousOnesChunk
     startAndOpen();
     select(9);
     ASSERT_NE(control<ChunkPage>("page3")->summaryText().indexOf("Demo"), -1);
-    const test::TempFolder otherGame;
+    const wolf::test::TempFolder otherGame;
     cli::writeSampleGraphics({otherGame.path(), false});
     dialogs.expectOpen(otherGame / "VGAGRAPH.WL6", "Open VGAGRAPH file").expectOpen(std::nullopt, "Load palette");
     click("open");
@@ -141,7 +146,7 @@ TEST_F(GraphWindowChanges, OpeningAnotherFileLeavesNothingOfThePreviousOnesChunk
 TEST_F(GraphWindowChanges, AHeaderOfPartialEntriesIsRefusedNamingIt)
 {
     startAndOpen();
-    const test::TempFolder otherGame;
+    const wolf::test::TempFolder otherGame;
     cli::writeSampleGraphics({otherGame.path(), false});
     Bytes header = readFile(otherGame / "VGAHEAD.WL6");
     header.pop_back();
@@ -158,7 +163,7 @@ TEST_F(GraphWindowChanges, ATruncatedPictureIsRefused)
     startAndOpen();
     select(5);
     Bytes bmp = readFile(bmpOf(IndexedImage(32, 32, 9), "whole.bmp"));
-    bmp.resize(bmp.size() - 100);
+    bmp.erase(bmp.end() - 100, bmp.end());
     dialogs.expectOpen(game.write("cut.bmp", bmp), "Import Picture")
         .expectErrorContaining("cut.bmp: the picture is cut short");
     click("itemin");
@@ -196,6 +201,49 @@ TEST_F(GraphWindowChanges, InsertPaletteNotSavedAsksNothingMoreAndChangesNothing
     EXPECT_FALSE(fileExists(backupPathOf(gameGraph)));
     EXPECT_EQ(form->document().changeCount(), 0);
     EXPECT_FALSE(enabled("undo"));
+}
+
+// A USE declined at its question stores nothing: the next USE, of another
+// chunk, changes that chunk alone and the picture table keeps every size.
+TEST_F(GraphWindowChanges, UseDeclinedAndThenAnotherUseStoresOnlyTheSecond)
+{
+    startAndOpen();
+    const ChunkCatalog before = form->document().catalog();
+    const Bytes pictureBefore = workChunk(5);
+    const Bytes tableBefore = workChunk(0);
+
+    // A full-screen picture of noise compresses to more than 64 KB.
+    IndexedImage noise(640, 400);
+    std::mt19937 random(7);
+    for (std::uint8_t& pixel : noise.pixels) {
+        pixel = static_cast<std::uint8_t>(random() % 256);
+    }
+    select(5);
+    dialogs.expectOpen(bmpOf(noise, "noise.bmp"), "Import Picture")
+        .expectAsk(MessageKind::Confirmation, largePictureQuestion, true)
+        .expectAsk(MessageKind::Confirmation, "Picture dimensions differ. Continue?", true);
+    click("itemin");
+    dialogs.expectAskContaining(MessageKind::Error, "more than 65536. Continue?", false);
+    click("use");
+    ASSERT_TRUE(dialogs.done());
+    EXPECT_EQ(form->document().changeCount(), 0);
+    EXPECT_TRUE(logEntries().empty());
+    EXPECT_EQ(workChunk(5), pictureBefore);
+
+    select(1);
+    dialogs.expectOpen(game.write("tall.wsf", emptyFont(5)), "Open wsf font file");
+    click("itemin");
+    click("use");
+    ASSERT_TRUE(dialogs.done());
+    EXPECT_EQ(form->document().changeCount(), 1);
+    EXPECT_EQ(workChunk(1), emptyFont(5));
+    EXPECT_EQ(workChunk(0), tableBefore);
+    EXPECT_EQ(workChunk(5), pictureBefore);
+    EXPECT_EQ(form->document().catalog().pictures(), before.pictures());
+    const std::vector<std::string> log = logEntries();
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_NE(log[0].find("tall.wsf"), std::string::npos) << log[0];
+    EXPECT_EQ(log[0].find("noise.bmp"), std::string::npos) << log[0];
 }
 
 } // namespace wolf::graph

@@ -63,7 +63,7 @@ TEST_F(GraphWindow, FirstOpenTakesTheRememberedGameWithoutDialogs)
 
     // Later opens always ask, for the file and for the palette.
     dialogs.expectOpen(gameGraph, "Open VGAGRAPH file").expectOpen(std::nullopt, "Load palette");
-    form->openClick();
+    click("open");
     EXPECT_EQ(dialogs.fileDialogsShown().back().fileName, "wolfenstein.pal");
     EXPECT_EQ(text("Label9"), "wolfenstein.pal");
 }
@@ -73,7 +73,7 @@ TEST_F(GraphWindow, AMissingPaletteFileIsAskedFor)
     rememberGame((work / "gone.pal").string());
     form = start();
     dialogs.expectOpen(work / "palettes" / "spear.pal", "Load palette");
-    form->openClick();
+    click("open");
     EXPECT_EQ(text("Label9"), "spear.pal");
     EXPECT_EQ(form->paletteInUse(), readPaletteFile(work / "palettes" / "spear.pal"));
 }
@@ -88,16 +88,16 @@ TEST_F(GraphWindow, BadFilesAreNamedAndTheOpenFileStays)
     // No header: the message names it.
     std::filesystem::remove(other / "VGAHEAD.SOD");
     dialogs.expectOpen(other / "VGAGRAPH.SOD").expectErrorContaining("VGAHEAD.SOD");
-    form->openClick();
+    click("open");
     // No dictionary: asked for with the run-time title; cancelling ends the open.
     std::filesystem::remove(other / "VGADICT.SOD");
     dialogs.expectOpen(other / "VGAGRAPH.SOD").expectOpen(std::nullopt, "VGADICT.SOD not found. Instead open:");
-    form->openClick();
+    click("open");
     // A damaged dictionary.
     const auto damaged = other.write("broken.dic", Bytes(20, 0xFF));
     other.write("VGAHEAD.SOD", Bytes{0, 0, 0, 0xFF, 0xFF, 0x7F});
     dialogs.expectOpen(other / "VGAGRAPH.SOD").expectOpen(damaged).expectErrorContaining("");
-    form->openClick();
+    click("open");
 
     EXPECT_EQ(form->windowTitle().toStdString(), gameGraph.string());
     EXPECT_EQ(readFile(work / "vggrf0"), graphCopy);
@@ -258,13 +258,13 @@ TEST_F(GraphWindow, PaletteChunksAreShownExportedAndReplaced)
     form = start();
     form->setRememberedFile(spear / "VGAGRAPH.SOD");
     dialogs.expectOpen(std::nullopt, "Load palette");
-    form->openClick();
+    click("open");
     select(8);
     EXPECT_EQ(text("Label9"), "Chunk 8.palette");
     EXPECT_EQ(form->paletteInUse(), paletteFromChunk(form->document().decode(8), "sample"));
 
     dialogs.expectSave(spear / "chunk.pal", "Save Palette");
-    form->Exportselected1Click();
+    chooseMenuItem("PopupMenu1", "Export selected");
     EXPECT_EQ(readPaletteFile(spear / "chunk.pal"), form->paletteInUse());
 
     // Another palette file replaces the chunk; the remembered palette stays.
@@ -356,22 +356,25 @@ TEST_F(GraphWindow, AddNewItemWarnsOnceAndAsksToRearrangeOnceUntilUndo)
         .expectAsk(MessageKind::Warning,
                    "Adding an item may RUIN your mod and is STRICTLY for experts. Continue anyway?", true)
         .expect(MessageKind::Information, "Rearrange chunks?", Buttons::YesNo, Answer::No);
-    form->cb1Change(2);
+    chooseItem("cb1", 2);
     EXPECT_EQ(form->document().catalog().chunkCount(), 11);
     EXPECT_EQ(logEntries().back(), "   Added a new Text");
 
     dialogs.expect(MessageKind::Information, "The new item will be added as the last in its category, OK?",
                    Buttons::YesNo, Answer::Yes);
-    form->cb1Change(1);
+    // "Add new item" takes a choice while a chunk is selected.
+    select(8);
+    chooseItem("cb1", 1);
     EXPECT_EQ(form->document().catalog().chunkCount(), 12);
-    EXPECT_EQ(chunkTypeOf(form->document().catalog().line(8)), ChunkType::Endscreen);
+    EXPECT_EQ(form->document().catalog().type(8), ChunkType::Endscreen);
 
     click("undo");
     dialogs
         .expect(MessageKind::Information, "The new item will be added as the last in its category, OK?", Buttons::YesNo,
                 Answer::Yes)
         .expect(MessageKind::Information, "Rearrange chunks?", Buttons::YesNo, Answer::No);
-    form->cb1Change(0);
+    select(8);
+    chooseItem("cb1", 0);
     EXPECT_EQ(form->document().catalog().pictureCount(), 5);
 
     // A cancelled font dialog adds nothing.
@@ -379,7 +382,8 @@ TEST_F(GraphWindow, AddNewItemWarnsOnceAndAsksToRearrangeOnceUntilUndo)
         .expect(MessageKind::Information, "The new item will be added as the last in its category, OK?", Buttons::YesNo,
                 Answer::Yes)
         .expectOpen(std::nullopt);
-    form->cb1Change(4);
+    select(8);
+    chooseItem("cb1", 4);
     EXPECT_EQ(form->document().catalog().chunkCount(), 12);
 }
 
@@ -396,7 +400,7 @@ TEST_F(GraphWindow, FromAppTakesThePictureTheOtherInstanceSelected)
     wolf::test::ScriptedDialogs otherDialogs;
     TForm1 second(ProgramFolders{work.path(), work.path()}, Services{otherDialogs, desktop, clock});
     second.setRememberedFile(otherGame / "VGAGRAPH.SOD");
-    second.openClick();
+    click("open", &second);
     EXPECT_EQ(second.document().graphCopy(), work / "vggrf1");
     // The second instance has its own picture 5.
     select(5, &second);
@@ -432,25 +436,25 @@ TEST_F(GraphWindow, MiscMenuExportsAndLists)
 {
     startAndOpen();
     dialogs.expectError("Select an item");
-    form->Exportselected1Click();
+    chooseMenuItem("PopupMenu1", "Export selected");
 
     select(7);
     dialogs.expectSave(game / "end.rsd", "Save rsd endscreen file");
-    form->Exportselected1Click();
+    chooseMenuItem("PopupMenu1", "Export selected");
     EXPECT_EQ(readFile(game / "end.rsd"), form->document().decode(7));
     select(1);
     dialogs.expectSave(game / "small.wsf", "Save wsf font file");
-    form->Exportselected1Click();
+    chooseMenuItem("PopupMenu1", "Export selected");
     EXPECT_EQ(readFile(game / "small.wsf"), form->document().decode(1));
 
     dialogs.expectSave(game / "list.txt", "Save Endart/Text");
-    form->Savechunkslist1Click();
+    chooseMenuItem("PopupMenu1", "Save chunks list");
     EXPECT_EQ(readLines(game / "list.txt")[0], gameGraph.string());
     dialogs.expectSave(game / "bits.txt", "Save Endart/Text");
-    form->SaveHuffmancodebits1Click();
+    chooseMenuItem("PopupMenu1", "Save Huffman codebits");
     EXPECT_EQ(readLines(game / "bits.txt")[0], "Byte  Codebits");
 
-    form->Opengamedirectory1Click();
+    chooseMenuItem("PopupMenu1", "Open game directory");
     click("help");
     EXPECT_EQ(desktop.started.size(), 2u);
     EXPECT_FALSE(dialogs.fileDialogsShown()[0].confirmOverwrite);
@@ -470,7 +474,7 @@ TEST_F(GraphWindow, CloseAsksWhileChangedThenCleansUpAndRemembers)
     wolf::test::TempFolder otherGame;
     cli::writeSampleGraphics({otherGame.path(), false});
     dialogs.expectConfirm("Save changes first?", false).expectOpen(otherGame / "VGAGRAPH.WL6").expectOpen(std::nullopt);
-    form->openClick();
+    click("open");
     select(9);
     EXPECT_TRUE(form->close());
     for (const char* name : {"vggrf0", "vghed0", "vgg0", "vgh0", "vgexp", "vginn0", "vga.bmp", "vga.dem", "trens.txt",
@@ -500,7 +504,7 @@ TEST_F(GraphWindow, EveryShareWarePictureThroughItsOwnBmpLoadsInTheGameAsBefore)
     form = start();
     form->setRememberedFile(files[0]);
     dialogs.expectOpen(std::nullopt, "Load palette");
-    form->openClick();
+    click("open");
     ASSERT_TRUE(form->document().isOpen());
     const ChunkCatalog before = form->document().catalog();
     const HuffmanTree tree = HuffmanTree::readFile(files[2]);
@@ -519,7 +523,7 @@ TEST_F(GraphWindow, EveryShareWarePictureThroughItsOwnBmpLoadsInTheGameAsBefore)
 
     int pictures = 0;
     for (int k = 0; k < before.chunkCount(); ++k) {
-        if (chunkTypeOf(before.line(k)) != ChunkType::Picture) {
+        if (before.type(k) != ChunkType::Picture) {
             continue;
         }
         select(k);
@@ -541,7 +545,7 @@ TEST_F(GraphWindow, EveryShareWarePictureThroughItsOwnBmpLoadsInTheGameAsBefore)
     ASSERT_EQ(saved.size(), original.size());
     const Palette& palette = form->paletteInUse();
     for (std::size_t k = 0; k < saved.size(); ++k) {
-        if (chunkTypeOf(before.line(static_cast<int>(k))) != ChunkType::Picture) {
+        if (before.type(static_cast<int>(k)) != ChunkType::Picture) {
             EXPECT_EQ(saved[k], original[k]) << k;
             continue;
         }

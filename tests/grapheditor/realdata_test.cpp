@@ -66,8 +66,8 @@ TEST_F(RealGraphics, ListsFontsPicturesAndTheRest)
 {
     EXPECT_EQ(catalog->firstPicture(), 3);
     EXPECT_EQ(catalog->line(0), "   0*Image   Dimensions");
-    EXPECT_EQ(chunkTypeOf(catalog->line(1)), ChunkType::Font);
-    EXPECT_EQ(chunkTypeOf(catalog->line(3)), ChunkType::Picture);
+    EXPECT_EQ(catalog->type(1), ChunkType::Font);
+    EXPECT_EQ(catalog->type(3), ChunkType::Picture);
     EXPECT_EQ(catalog->line(147), " 147*Tiles 8x8    35 Tiles");
     EXPECT_EQ(catalog->tiles().chunk, 147);
     EXPECT_EQ(decoded[147].size(), 2240u);
@@ -113,7 +113,7 @@ TEST_F(RealGraphics, PicturesSurviveBmpExportAndImport)
     wolf::test::ScriptedDialogs prompts;
     int pictures = 0;
     for (int k = 0; k < catalog->chunkCount(); ++k) {
-        if (chunkTypeOf(catalog->line(k)) != ChunkType::Picture) {
+        if (catalog->type(k) != ChunkType::Picture) {
             continue;
         }
         const PictureSize size = catalog->picture(k - catalog->firstPicture());

@@ -21,8 +21,8 @@ TEST(SampleGraphics, EveryChunkTypeAndAPaletteForSpear)
         EXPECT_EQ(tree.nodeCount(), 256);
         const ChunkCatalog catalog = ChunkCatalog::build(file, HuffmanDecoder(tree));
         std::vector<ChunkType> types;
-        for (const std::string& line : catalog.lines()) {
-            types.push_back(chunkTypeOf(line));
+        for (int k = 0; k < catalog.chunkCount(); ++k) {
+            types.push_back(catalog.type(k));
         }
         std::vector<ChunkType> expected = {ChunkType::ImageDimensions, ChunkType::Font,     ChunkType::Font,
                                            ChunkType::Picture,         ChunkType::Picture,  ChunkType::Picture,

@@ -77,7 +77,7 @@ TEST(TileChunk, IsListedAndDecodedWithoutALengthField)
     EXPECT_EQ(catalog.tiles().chunk, 3);
     EXPECT_EQ(catalog.tiles().count, 3);
     EXPECT_EQ(catalog.line(3), "   3*Tiles 8x8     3 Tiles");
-    EXPECT_EQ(chunkTypeOf(catalog.line(3)), ChunkType::Tiles);
+    EXPECT_EQ(catalog.type(3), ChunkType::Tiles);
     EXPECT_EQ(catalog.lengthValue(3), 192);
     EXPECT_EQ(decoder.decode(catalog.chunkBits(file, 3)), game.chunks[3]);
     EXPECT_EQ(catalog.line(4), "   4*Endscreen");

@@ -10,6 +10,7 @@
 #include "support/gamedata.h"
 #include "support/scripteddialogs.h"
 #include "support/tempfolder.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,8 +31,10 @@ inline const std::string saveNow = "When gamemaps are saved, it will be with no 
 
 // A work folder with the supplied data, a game folder with a three-level
 // GAMEMAPS and its MAPHEAD, and the window on them.
-class MapWindow : public ::testing::Test {
+class MapWindow : public WindowTest {
 protected:
+    QWidget* windowUnderTest() override { return form.get(); }
+
     void SetUp() override
     {
         const auto data = sourceDataFolder();
@@ -57,13 +60,6 @@ protected:
         ASSERT_TRUE(form->document().isOpen());
     }
 
-    template <typename T> T* control(const char* name)
-    {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    void click(const char* name) { control<QToolButton>(name)->click(); }
     // One timer tick: the clock moves on by the timer's interval.
     void tick()
     {

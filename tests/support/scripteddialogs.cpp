@@ -61,6 +61,13 @@ ScriptedDialogs& ScriptedDialogs::expectErrorContaining(const std::string& part)
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::expectAskContaining(MessageKind kind, const std::string& part, bool yes)
+{
+    steps_.push_back(
+        {StepKind::Message, kind, part, Buttons::YesNo, yes ? Answer::Yes : Answer::No, true, std::nullopt});
+    return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::expectOpen(std::optional<std::filesystem::path> answer, const std::string& title)
 {
     steps_.push_back({StepKind::Open, MessageKind::Information, title, Buttons::Ok, Answer::Ok, false, answer});

@@ -33,6 +33,8 @@ public:
     {
         return expect(kind, text, Buttons::YesNo, yes ? Answer::Yes : Answer::No);
     }
+    // A question whose text contains `part` (for texts carrying a number).
+    ScriptedDialogs& expectAskContaining(MessageKind kind, const std::string& part, bool yes);
 
     // Expect a file dialog; std::nullopt cancels it. An empty title matches any.
     ScriptedDialogs& expectOpen(std::optional<std::filesystem::path> answer, const std::string& title = {});

@@ -123,7 +123,7 @@ int exportAll(const Arguments& arguments, std::ostream& out, std::ostream& err)
     const ChunkCatalog& catalog = graphics.catalog;
     const Palette palette = choosePalette(palettePath, catalog.spear());
     for (int k = 0; k < catalog.chunkCount(); ++k) {
-        const ChunkType type = chunkTypeOf(catalog.line(k));
+        const ChunkType type = catalog.type(k);
         const fs::path target = dir / chunkFileName(k, type);
         const Bytes decoded = graphics.decode(k);
         if (type == ChunkType::Picture) {
@@ -152,7 +152,7 @@ std::optional<Bytes> importData(OpenedGraphics& graphics, std::vector<PictureSiz
                                 const fs::path& input, const std::optional<fs::path>& palettePath, Prompts& prompts)
 {
     const ChunkCatalog& catalog = graphics.catalog;
-    const ChunkType type = chunkTypeOf(catalog.line(chunk));
+    const ChunkType type = catalog.type(chunk);
     requireImportFits(type, chunk, readFile(input), input);
     switch (type) {
     case ChunkType::Picture: {

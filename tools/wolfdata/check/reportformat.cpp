@@ -67,7 +67,9 @@ std::string quotedList(const std::vector<std::string>& items)
     for (const std::string& item : items) {
         quotedItems.push_back(quoted(item));
     }
-    return "[" + joined(quotedItems, ", ") + "]";
+    std::string list = "[";
+    list.append(joined(quotedItems, ", ")).append("]");
+    return list;
 }
 
 } // namespace

@@ -74,7 +74,8 @@ Bytes endScreen()
     for (int row = 0; row < 25; ++row) {
         const std::string text = row < 6 ? lines[row] : "";
         for (int column = 0; column < 80; ++column) {
-            screen.push_back(static_cast<std::uint8_t>(column < static_cast<int>(text.size()) ? text[column] : ' '));
+            screen.push_back(static_cast<std::uint8_t>(
+                column < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(column)] : ' '));
             screen.push_back(row == 0 || row == 24 ? 0x4F : 0x1E);
         }
     }
