@@ -6,6 +6,7 @@
 #include "common/ui/controlrows.h"
 #include "common/ui/elidinglabel.h"
 #include "common/ui/fixedpitchlist.h"
+#include "common/ui/gametestbutton.h"
 #include "common/ui/logwindow.h"
 #include "common/ui/pcmplayer.h"
 #include "common/ui/qpaths.h"
@@ -76,7 +77,15 @@ void TForm1::createControls()
     sb3 = speedButton(commandPanel, "sb3", "Save to game", "Save AUDIOT.' and AUDIOHED.* to the game");
     sb2 = speedButton(commandPanel, "sb2", "Export selected ", "Save the selected chunk as a single file");
     sb4 = speedButton(commandPanel, "sb4", "Restore game", "Restore the game from backup");
-    commandPanel->setLayout(controlRow({sb9, sb3, sb2, sb4}));
+    testInGame = new GameTestButton(
+        workFolder_, services_.dialogs, document_.log(),
+        [this] {
+            return document_.isOpen() ? std::optional<GameTestRequest>(
+                       {document_.gameAudio().parent_path(), document_.currentFiles(), {}})
+                                      : std::nullopt;
+        },
+        commandPanel);
+    commandPanel->setLayout(controlRow({sb9, sb3, testInGame, sb2, sb4}));
 
     Panel4 = new QWidget(this);
     Panel4->setObjectName("Panel4");

@@ -18,6 +18,7 @@ class QToolButton;
 namespace wolf {
 class ElidingLabel;
 class FixedPitchList;
+class GameTestButton;
 class LogWindow;
 class PcmPlayer;
 } // namespace wolf
@@ -111,6 +112,7 @@ private:
     QToolButton* sb3 = nullptr;
     QToolButton* sb2 = nullptr;
     QToolButton* sb4 = nullptr;
+    GameTestButton* testInGame = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     FixedPitchList* lb1 = nullptr;

@@ -73,6 +73,8 @@ public:
 
     int changeCount() const { return files_.changeCount(); }
     bool canUndo() const { return files_.canUndo(); }
+    // VGAHEAD and VGAGRAPH as edited, saved or not ("Test in game").
+    std::vector<GameFileContents> currentFiles() const { return files_.currentFiles(); }
 
     // Decodes chunk k and leaves the bytes in both decode files too.
     Bytes decode(int chunk) const;

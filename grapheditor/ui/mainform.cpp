@@ -7,6 +7,7 @@
 
 #include "common/ui/controlrows.h"
 #include "common/ui/fixedpitchlist.h"
+#include "common/ui/gametestbutton.h"
 #include "common/ui/logwindow.h"
 #include "common/ui/qpaths.h"
 #include "common/ui/speedbutton.h"
@@ -145,13 +146,22 @@ QWidget* TForm1::createLeftPanel()
     scl = speedButton(leftPanel, "scl", "MISC");
     sav = speedButton(leftPanel, "sav", "Save to game");
     rest = speedButton(leftPanel, "rest", "Restore game");
+    testInGame = new GameTestButton(
+        workFolder_, services_.dialogs, document_.log(),
+        [this] {
+            return document_.isOpen() ? std::optional<GameTestRequest>(
+                       {document_.gameGraph().parent_path(), document_.currentFiles(), {}})
+                                      : std::nullopt;
+        },
+        leftPanel);
     addBox_ = new AddItemBox(document_, services_.dialogs, leftPanel);
 
     auto* layout = new QVBoxLayout(leftPanel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(3);
     layout->addWidget(palettePanel_);
-    for (QWidget* widget : std::initializer_list<QWidget*>{inspal, itemin, temp, use, undo, scl, sav, rest}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{inspal, itemin, temp, use, undo, scl, sav, rest, testInGame}) {
         widget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         layout->addWidget(widget);
     }

@@ -22,6 +22,7 @@ class QToolButton;
 
 namespace wolf {
 class FixedPitchList;
+class GameTestButton;
 class LogWindow;
 } // namespace wolf
 
@@ -136,6 +137,7 @@ private:
     QToolButton* scl = nullptr;
     QToolButton* sav = nullptr;
     QToolButton* rest = nullptr;
+    GameTestButton* testInGame = nullptr;
     AddItemBox* addBox_ = nullptr;
     MiscMenu* PopupMenu1 = nullptr;
     QTimer* Timer1 = nullptr;

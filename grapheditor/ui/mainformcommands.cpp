@@ -15,6 +15,7 @@
 #include "common/files.h"
 #include "common/palettefile.h"
 #include "common/ui/fixedpitchlist.h"
+#include "common/ui/gametestbutton.h"
 #include "common/ui/qimages.h"
 #include "common/ui/qpaths.h"
 
@@ -64,6 +65,7 @@ void TForm1::refreshControls()
     scl->setEnabled(opened);
     sav->setEnabled(opened && document_.changeCount() > 0);
     rest->setEnabled(opened && hasBackup(document_.gameGraph()));
+    testInGame->setEnabled(opened);
     inspal->setEnabled(selectedType() == ChunkType::Picture);
     addBox_->setChoosable(chunk >= 0);
 }
