@@ -1,11 +1,8 @@
 #include "mainform.h"
 
-#include "common/clock.h"
 #include "common/random.h"
-#include "common/ui/desktop.h"
+#include "common/ui/editorwindow.h"
 #include "common/ui/pcmplayer.h"
-#include "common/ui/programmain.h"
-#include "common/ui/qtdialogs.h"
 
 #include <QApplication>
 
@@ -14,21 +11,9 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const wolf::ProgramOptions options = wolf::parseProgramOptions(QApplication::arguments());
-    const std::optional<wolf::ProgramFolders> folders = wolf::editorFolders(options);
-    if (!folders) {
-        return 1;
-    }
-    wolf::QtDialogs dialogs;
-    wolf::QtDesktop desktop;
-    const wolf::SystemClock clock;
     wolf::SeededRandom random(std::random_device{}());
     const std::unique_ptr<wolf::PcmPlayer> player = wolf::makeDevicePlayer();
-    wolf::page::TForm1 form(*folders, {dialogs, desktop, clock, random, *player});
-    dialogs.setParent(&form);
-    if (options.openFile) {
-        form.setProposedFile(*options.openFile);
-        form.opnClick();
-    }
-    return wolf::runMainWindow(form, options);
+    return wolf::editorMain([&](const wolf::ProgramFolders& folders, const wolf::WindowServices& services) {
+        return std::make_unique<wolf::page::TForm1>(folders, wolf::page::Services{services, random, *player});
+    });
 }

@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -98,7 +97,7 @@ QIcon paletteIcon()
 } // namespace
 
 TForm1::TForm1(ProgramFolders folders, Services services, QWidget* parent)
-    : QWidget(parent)
+    : EditorWindow(services.dialogs, parent)
     , workFolder_(std::move(folders.work))
     , dataFolder_(std::move(folders.data))
     , services_(services)
@@ -447,6 +446,12 @@ void TForm1::FormCreate()
     refreshControls();
 }
 
+void TForm1::openAtStart(const std::filesystem::path& file)
+{
+    setProposedFile(file);
+    opnClick();
+}
+
 void TForm1::setProposedFile(const std::filesystem::path& file)
 {
     proposedFile_ = file;
@@ -489,28 +494,20 @@ void TForm1::Timer3Timer()
     }
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+bool TForm1::FormCloseQuery()
 {
     if (loading_) {
         // A load in progress is stopped first; the next close goes through.
         Label7Click();
-        event->ignore();
-        return;
+        return false;
     }
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
-    FormClose();
-    Form2->close();
-    event->accept();
+    return EditorWindow::FormCloseQuery();
 }
 
-bool TForm1::FormCloseQuery()
+// Edited descriptions not yet saved are unsaved work too.
+bool TForm1::hasUnsavedWork() const
 {
-    // Edited descriptions not yet saved are unsaved work too.
-    return (model_.document().changeCount() == 0 && !Panel7->modified())
-           || services_.dialogs.confirm("Close without saving?");
+    return model_.document().changeCount() > 0 || Panel7->modified();
 }
 
 void TForm1::FormClose()
@@ -530,11 +527,6 @@ void TForm1::FormClose()
     });
     guarded([&] { model_.document().close(); });
     removeFileQuietly(workFolder_ / "vswpp");
-}
-
-void TForm1::guarded(const std::function<void()>& body)
-{
-    runHandler(services_.dialogs, model_.document().log(), body);
 }
 
 // "Details"

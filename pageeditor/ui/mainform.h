@@ -9,6 +9,7 @@
 #include "common/programfolders.h"
 #include "common/settings.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/editorwindow.h"
 
 #include <QWidget>
 
@@ -47,12 +48,9 @@ class DescriptionsPanel;
 class PictureBox;
 class PaletteTool;
 
-// The outside world of the window: dialogs, the desktop's programs, the clock
-// and the random numbers the waveforms start from.
-struct Services {
-    Dialogs& dialogs;
-    Desktop& desktop;
-    const Clock& clock;
+// The outside world of the window: that of every editor, the random numbers
+// the waveforms start from and the sound output.
+struct Services : WindowServices {
     RandomSource& random;
     PcmPlayer& player;
 };
@@ -60,7 +58,7 @@ struct Services {
 // SELUNTA's main window: the walls, sprites and sounds of the opened page
 // file in a list, the selected one enlarged with its details, and the panels
 // that replace and add items.
-class TForm1 : public QWidget {
+class TForm1 : public EditorWindow {
     Q_OBJECT
 public:
     TForm1(ProgramFolders folders, Services services, QWidget* parent = nullptr);
@@ -68,6 +66,7 @@ public:
 
     // Proposes `file` for the first "Open vswap file", as the remembered game is.
     void setProposedFile(const std::filesystem::path& file);
+    void openAtStart(const std::filesystem::path& file) override;
 
     const PageDocument& document() const { return model_.document(); }
     const ItemList& items() const { return model_.items(); }
@@ -123,7 +122,10 @@ public slots:
     void playImportClick();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool FormCloseQuery() override;
+    bool hasUnsavedWork() const override;
+    void FormClose() override;
+    ToolLog& handlerLog() override { return model_.document().log(); }
 
 private:
     void createControls();
@@ -132,10 +134,6 @@ private:
     QWidget* createEditPanel();
     QWidget* createExpertPanel();
     void FormCreate();
-    bool FormCloseQuery();
-    void FormClose();
-
-    void guarded(const std::function<void()>& body);
     void refreshControls();
     void setOpenedLook(bool opened);
     // A stopped load leaves the window as before any open.

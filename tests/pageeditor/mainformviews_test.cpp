@@ -276,7 +276,7 @@ TEST_F(PageWindow, DialogsRaisedInThePaletteToolBelongToIt)
     settings.setLine(1, gameFile.string());
     settings.save(work / "wt.ini");
     form = std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()},
-                                    Services{real, desktop, clock, random, player});
+                                    Services{{real, desktop, clock}, random, player});
     real.setParent(form.get());
     click("opn");
     form->show();

@@ -16,6 +16,7 @@
 #include "support/scripteddialogs.h"
 #include "support/scriptedplayer.h"
 #include "support/tempfolder.h"
+#include "support/windowtest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,8 +80,9 @@ inline Bytes engineSound(const Bytes& file, int sound)
     return Bytes(file.begin() + start, file.begin() + start + length);
 }
 
-class PageWindow : public ::testing::Test {
+class PageWindow : public test::WindowTest {
 protected:
+    QWidget* windowUnderTest() override { return form.get(); }
     void SetUp() override
     {
         std::filesystem::copy(test::sourceDataFolder() / "palettes", work / "palettes");
@@ -98,7 +100,7 @@ protected:
         settings.setLine(3, "definitions");
         settings.save(work / "wt.ini");
         form = std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()},
-                                        Services{dialogs, desktop, clock, random, player});
+                                        Services{{dialogs, desktop, clock}, random, player});
     }
 
     // Starts the window with a small descriptions file whose first line is
@@ -130,13 +132,7 @@ protected:
         ASSERT_TRUE(dialogs.done());
     }
 
-    template <typename T> T* control(const char* name)
-    {
-        T* found = form->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
-    // Clicks a button as the user can: only while it is enabled.
+    // Clicks a button as the user can, and expects it to be enabled.
     void click(const char* name)
     {
         QToolButton* button = control<QToolButton>(name);
