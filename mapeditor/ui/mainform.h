@@ -3,7 +3,6 @@
 #include "mapeditor/definitions/definitionschoice.h"
 #include "mapeditor/document/mapdocument.h"
 #include "mapeditor/edit/leveleditor.h"
-#include "mapeditor/stats/levelstatistics.h"
 #include "mapeditor/view/mapresources.h"
 
 #include "common/programfolders.h"
@@ -51,11 +50,11 @@ class MarkingPanel;
 class MagnifierWindow;
 class OverviewWindow;
 class SizePrompt;
+class LevelExchange;
 class TileInformationPanel;
 struct UsedCodes;
-class TForm4;
-class View3DWindow;
-struct View3DSources;
+class StatisticsPanel;
+class View3DPart;
 
 // The outside world of the window: dialogs, the desktop's programs, the
 // clock and the random source of the level store.
@@ -84,16 +83,11 @@ public:
     // The map view's picture of the level shown.
     const RgbImage& mapPicture() const { return mapPicture_; }
     int redrawCount() const { return redrawCount_; }
-    // Redraws the 3D view while it shows and moves its viewer mark: after
-    // every change of the level (tools, UNDO, another level).
-    void refresh3DView();
 
     // Recounts the level shown for the summary labels and refreshes the
     // statistics window while it shows. The editing tools call it after every
     // change of the level (paint, cut, paste, undo).
     void refreshStatistics();
-    // The definitions or classes in use changed: the class tests run anew.
-    void statisticsDefinitionsChanged();
     // The definitions editor opened or closed: while it is open the report
     // lists every value on a line of its own.
     void setStatisticsDetailed(bool detailed);
@@ -123,12 +117,9 @@ public slots:
     void EditClassestxt1Click();
     void DefinsClick();
     void ClassesClick();
-    void spb5Click();
     void Statisticsforthemod1Click();
     void savelevelstatistics1Click();
-    void v3dClick();
-    void save3Dpicture1Click();
-    void savelevelimage1Click();
+    void OpenSavegamefile1Click();
     // The editor part (mainformedit.cpp).
     void edithClick();
     void bt1Click();
@@ -145,10 +136,6 @@ public slots:
     void SpinEdit1KeyDown();
     void lsdChange();
     void Edit6Change();
-    void feClick();
-    void levClick();
-    void save1Click();
-    void OpenSavegamefile1Click();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -192,16 +179,6 @@ private:
     UsedCodes usedCodes() const;
     void createStatisticsControls();
     void refreshStatisticsControls();
-    bool statisticsReady();
-    void countStatistics();
-    void countAllStatistics();
-    void writeStatisticsReport();
-    void createView3D();
-    void refreshView3DControls();
-    void chooseViewer(QPoint at);
-    std::optional<View3DSources> currentView3DSources() const;
-    // A level is shown: a map file's or a saved game's.
-    bool levelShown() const;
     void setViewColours(int floor, int ceiling);
     void saveViewColours();
     void createEditor();
@@ -247,7 +224,6 @@ private:
     // Ends trace mode and shows the level again, before a command stores,
     // saves, exports or replaces it.
     void leaveTraceMode();
-    void createExchangeControls();
     void refreshExchangeControls();
     void loadSavedGameResources(const std::filesystem::path& savePath);
     std::filesystem::path gameFolder() const;
@@ -271,13 +247,11 @@ private:
     QToolButton* menu = nullptr;
     QToolButton* SpeedButton4 = nullptr;
     QToolButton* Image5 = nullptr;
-    QToolButton* lev = nullptr;
     QToolButton* SB6 = nullptr;
     QToolButton* undoButton = nullptr;
     QToolButton* view3d = nullptr;
     QToolButton* overviewButton = nullptr;
     QToolButton* SpeedButton6 = nullptr;
-    QToolButton* fe = nullptr;
     QToolButton* Defins = nullptr;
     QToolButton* Classes = nullptr;
     CodePreviewLabel* indx = nullptr;
@@ -299,24 +273,12 @@ private:
     LevelStructurePanel* Panel7 = nullptr;
     DefinitionsEditor* Form5 = nullptr;
     ClassesWindow* Form9 = nullptr;
-    TForm4* Form4 = nullptr;
-    QToolButton* spb5 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label25 = nullptr;
-    QLabel* Label27 = nullptr;
-    QLabel* Label28 = nullptr;
-    QLabel* Label29 = nullptr;
-    View3DWindow* Form3 = nullptr;
-    QWidget* Shape7 = nullptr;
-    // The 3D viewer was placed on the level shown (at the player's start or
-    // by a click); another level starts over.
-    bool viewerPlaced_ = false;
     // The window is fitted to the map view once after opening a map file.
     bool fitWindow_ = false;
-    QAction* save3Dpicture1 = nullptr;
-    QAction* savelevelimage1 = nullptr;
-    FileDialogOptions spd1;
     MarkingPanel* markingPanel = nullptr;
+    StatisticsPanel* statisticsPanel = nullptr;
+    View3DPart* view3D = nullptr;
+    LevelExchange* exchange = nullptr;
 
     QAction* Opengamedirectory1 = nullptr;
     QAction* Files1 = nullptr;
@@ -328,7 +290,6 @@ private:
     QAction* EditClassestxt1 = nullptr;
     QAction* Statisticsforthemod1 = nullptr;
     QAction* savelevelstatistics1 = nullptr;
-    QAction* save1 = nullptr;
     QAction* OpenSavegamefile1 = nullptr;
 
     FileDialogOptions OpenDialog1;
@@ -344,11 +305,6 @@ private:
     Ticker ticker_{120};
     int ticks_ = 0;
     int levelTicks_ = 0;
-    // The class tests of the definitions in use, and the counts made with them.
-    std::unique_ptr<CodeCategories> categories_;
-    std::unique_ptr<LevelStatistics> statistics_;
-    bool allLevels_ = false;
-    bool statisticsDetailed_ = false;
 
     std::unique_ptr<LevelEditor> editor_;
     EditorPanel* editorPanel = nullptr;

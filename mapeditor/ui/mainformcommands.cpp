@@ -4,6 +4,8 @@
 
 #include "magnifierwindow.h"
 #include "overviewwindow.h"
+#include "statisticspanel.h"
+#include "view3dpart.h"
 
 #include "mapeditor/definitions/definitionschoice.h"
 #include "mapeditor/definitions/definitionsfile.h"
@@ -53,8 +55,6 @@ void TForm1::refreshControls()
     bt8->setEnabled(open && document_->hasUnsavedChanges());
     edith->setEnabled(false);
     undoButton->setEnabled(false);
-    view3d->setEnabled(false);
-    lev->setEnabled(false);
     for (QAction* action : {Files1, Savelevellist1, Ignorefakefloorceilings1, Ch1, cnl}) {
         action->setEnabled(open);
     }
@@ -72,7 +72,7 @@ void TForm1::refreshControls()
     }
     refreshDefinitionsControls();
     refreshStatisticsControls();
-    refreshView3DControls();
+    view3D->refreshControls();
     refreshEditorControls();
     refreshExchangeControls();
 }
@@ -140,12 +140,11 @@ void TForm1::openMapFile(const std::filesystem::path& path)
         return;
     }
     closeEditor();
-    viewerPlaced_ = false;
+    view3D->levelReplaced();
     fitWindow_ = true;
     setRememberedFile(path);
     gm->setToolTip(toQString(document_->map().gameFolder()));
     SaveDialog1.initialFolder = document_->map().gameFolder();
-    log_.startRun(path);
     pageNote_.clear();
     showLevelList();
     loadResources(path);
@@ -200,7 +199,7 @@ void TForm1::readResources()
         files, [this](const std::string& text) { return services_.dialogs.confirm(text); },
         [this](int percent) { ProgressBar1->setValue(percent); });
     document_->setSpear(resources_->definitions().spear());
-    statisticsDefinitionsChanged();
+    statisticsPanel->definitionsChanged();
     if (!resources_->pageProblem().empty()) {
         services_.dialogs.warn(resources_->pageProblem() + "\nThe map is shown with symbols only.");
     }
@@ -258,7 +257,7 @@ void TForm1::showLevel()
         rebuildMagnifierSource();
     }
     refreshStatistics();
-    refresh3DView();
+    view3D->refresh();
 }
 
 void TForm1::layOut()
@@ -298,7 +297,7 @@ void TForm1::lbx1Click()
     }
     guarded([&] {
         document_->chooseLevel(row);
-        viewerPlaced_ = false;
+        view3D->levelReplaced();
         // A discarded rename leaves the list too.
         showLevelList();
         markingLevelLoaded();
@@ -424,7 +423,7 @@ void TForm1::tick()
     }
     // Shortly after a level was chosen its statistics are counted once more.
     if (levelTicks_ == 4 && document_->isOpen()) {
-        countStatistics();
+        statisticsPanel->countLevel();
     }
     blinkMarks();
     refreshControls();

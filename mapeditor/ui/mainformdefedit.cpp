@@ -6,7 +6,9 @@
 #include "classeswindow.h"
 #include "definitionseditor.h"
 #include "editorpanel.h"
+#include "statisticspanel.h"
 #include "toolplacement.h"
+#include "view3dpart.h"
 
 #include "mapeditor/definitions/classes.h"
 #include "mapeditor/definitions/columns.h"
@@ -113,10 +115,35 @@ void TForm1::definitionsChanged()
     guarded([&] {
         resources_->setDefinitionsLines(Form5->edit().lines());
         document_->setSpear(resources_->definitions().spear());
-        statisticsDefinitionsChanged();
+        statisticsPanel->definitionsChanged();
         showLevel();
     });
     refreshControls();
+}
+
+void TForm1::setViewColours(int floor, int ceiling)
+{
+    if (resources_) {
+        resources_->setViewColours(floor, ceiling);
+    }
+    view3D->refresh();
+}
+
+// "Save colors" of the 3D view: the definitions with the colours are saved as
+// SAVE FILE saves them, to the file the user chooses.
+void TForm1::saveViewColours()
+{
+    if (!resources_) {
+        return;
+    }
+    const auto path = services_.dialogs.saveFile(saveDescriptionsDialog(definitionsFile_));
+    if (!path) {
+        return;
+    }
+    guarded([&] {
+        saveDefinitionsFile(*path, resources_->definitions());
+        definitionsFile_ = *path;
+    });
 }
 
 void TForm1::showInDefinitions(int entry, char kind)
@@ -158,7 +185,7 @@ void TForm1::classesSaved(const std::filesystem::path& file)
     if (resources_) {
         guarded([&] {
             resources_->setClasses(readClassesFile(file));
-            statisticsDefinitionsChanged();
+            statisticsPanel->definitionsChanged();
             showLevel();
         });
         // The editor tells doors by the new door text from now on.

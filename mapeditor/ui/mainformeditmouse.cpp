@@ -5,6 +5,7 @@
 #include "editorinput.h"
 #include "editorpanel.h"
 #include "markingpanel.h"
+#include "view3dpart.h"
 
 #include "mapeditor/edit/itempictures.h"
 
@@ -109,7 +110,7 @@ void TForm1::showEditOutcome(const EditOutcome& outcome)
     } else if (!outcome.tiles.empty()) {
         redrawTiles(outcome.tiles);
         refreshStatistics();
-        refresh3DView();
+        view3D->refresh();
     }
     if (outcome.itemPicked) {
         showItemPictures();
