@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include "codepreviewlabel.h"
+#include "editingpart.h"
 #include "levelexchange.h"
 #include "tileinformationpanel.h"
 #include "view3dpart.h"
@@ -262,7 +263,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         && markingMousePress(*static_cast<QMouseEvent*>(event))) {
         return true;
     }
-    if (editorEventFilter(watched, event)) {
+    if (watched == Image1 && editing && editing->mapEvent(event)) {
         return true;
     }
     // A click on the memo of "Files" hides it.

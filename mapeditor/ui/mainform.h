@@ -43,8 +43,7 @@ class ClassesWindow;
 class CodePreviewLabel;
 class CompressionWindow;
 class DefinitionsEditor;
-class EditorPanel;
-class SelectionFrame;
+class EditingPart;
 class LevelStructurePanel;
 class MarkingPanel;
 class MagnifierWindow;
@@ -92,7 +91,7 @@ public:
     // lists every value on a line of its own.
     void setStatisticsDetailed(bool detailed);
     // The editor of the level, once EDIT opened it.
-    const LevelEditor& editor() const { return *editor_; }
+    const LevelEditor& editor() const;
 
 public slots:
     void gmClick();
@@ -120,22 +119,6 @@ public slots:
     void Statisticsforthemod1Click();
     void savelevelstatistics1Click();
     void OpenSavegamefile1Click();
-    // The editor part (mainformedit.cpp).
-    void edithClick();
-    void bt1Click();
-    void bt9Click();
-    void bt5Click();
-    void bt6Click();
-    void bt7MouseDown();
-    void Cutall1Click();
-    void Copyall1Click();
-    void Pasteall1Click();
-    void fortrydClick();
-    void ditherClick();
-    void numberClick();
-    void SpinEdit1KeyDown();
-    void lsdChange();
-    void Edit6Change();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
     void Timer1Timer();
@@ -187,21 +170,12 @@ private:
     // Before another file replaces the level: "Keep the changes?" of the
     // editor's unsaved changes.
     void settleEditorChanges();
-    void refreshEditorControls();
     void layOutEditor();
-    EditLayer shownLayer() const;
-    bool editorEventFilter(QObject* watched, QEvent* event);
-    void Image1MouseDown(QMouseEvent* event);
-    void Image1MouseMove(QMouseEvent* event);
-    void Image1MouseUp(QMouseEvent* event);
-    void Image16MouseDown(QMouseEvent* event);
-    void Image16MouseMove(QMouseEvent* event);
-    void Image14MouseDown(QMouseEvent* event);
-    void imlb1MouseMove(EditLayer layer, QMouseEvent* event);
-    void imlb1MouseDown(EditLayer layer, QMouseEvent* event);
-    bool imlb1KeyDown(EditLayer layer, int key);
-    // The preview of row `row` of the layer's picker list.
-    void previewPickerItem(EditLayer layer, int row, bool lightSide);
+    // The level title was edited in the editor panel.
+    void changeTitle(const std::string& title);
+    // The tiles changed by the editor are drawn again, and the views that
+    // follow the level.
+    void tilesChanged(const std::vector<TilePos>& tiles);
     // The definitions editor, when it shows, shows the entry pointed at or
     // picked in the map.
     void showInDefinitions(int entry, char kind);
@@ -209,11 +183,7 @@ private:
     // The floor view marks the tiles of the structure chosen in its list.
     void refreshMarkView();
     void readResources();
-    void chooseLayer(EditLayer layer);
-    void showEditOutcome(const EditOutcome& outcome);
     void redrawTiles(const std::vector<TilePos>& tiles);
-    void showItemPictures();
-    void showSelection();
     // Marking and tracing (mainformmarking.cpp).
     QWidget* createMarkingPanel();
     void markingResourcesLoaded();
@@ -306,15 +276,7 @@ private:
     int ticks_ = 0;
     int levelTicks_ = 0;
 
-    std::unique_ptr<LevelEditor> editor_;
-    EditorPanel* editorPanel = nullptr;
-    QLabel* Panel9 = nullptr; // the paste panel, showing the copied picture (Image16)
-    QLabel* toolCursor = nullptr;
-    SelectionFrame* selectionFrame = nullptr;
-    QMenu* PopupMenu2 = nullptr;
-    int hoveredEntry_ = 0;
-    // The side of walls the picker lists preview (left arrow: light).
-    bool lightSide_ = true;
+    EditingPart* editing = nullptr;
 };
 
 } // namespace wolf::maps

@@ -2,6 +2,7 @@
 // must, calls the map document and refreshes the controls from it.
 #include "mainform.h"
 
+#include "editingpart.h"
 #include "magnifierwindow.h"
 #include "overviewwindow.h"
 #include "statisticspanel.h"
@@ -73,7 +74,7 @@ void TForm1::refreshControls()
     refreshDefinitionsControls();
     refreshStatisticsControls();
     view3D->refreshControls();
-    refreshEditorControls();
+    editing->refreshControls();
     refreshExchangeControls();
 }
 
@@ -241,7 +242,7 @@ void TForm1::showLevel()
     if (!resources_) {
         return;
     }
-    resources_->painter().drawLevel(document_->level(), shownLayer(), mapPicture_);
+    resources_->painter().drawLevel(document_->level(), editing->shownLayer(), mapPicture_);
     refreshMarking();
     ++redrawCount_;
     shownPicture_ = toQImage(mapPicture_);

@@ -5,7 +5,7 @@
 
 #include "classeswindow.h"
 #include "definitionseditor.h"
-#include "editorpanel.h"
+#include "editingpart.h"
 #include "statisticspanel.h"
 #include "toolplacement.h"
 #include "view3dpart.h"
@@ -61,10 +61,7 @@ void TForm1::DefinsClick()
             {workFolder_, dataFolder_, map.levelCount(), map.isMaptemp(), definitionsFile_, true}, openFileDialog());
         readResources();
         markingResourcesLoaded();
-        if (editor_->isOpen()) {
-            editorPanel->setPickerLists(
-                buildPickerLists(resources_->context(), resources_->pictures(), resources_->pages()));
-        }
+        editing->resourcesChanged();
         showLevel();
     });
     refreshControls();
@@ -162,7 +159,7 @@ void TForm1::showClickedEntry(TilePos tile)
         || tile.y >= level.height()) {
         return;
     }
-    const EditLayer layer = editor_->isOpen() ? editor_->layer() : EditLayer::Objects;
+    const EditLayer layer = editing->isOpen() ? editing->shownLayer() : EditLayer::Objects;
     const int object = level.planes() > 1 ? level.cell(1, tile.x, tile.y) : 0;
     if (layer == EditLayer::Objects && object != 0 && object != resources_->definitions().specialObject()) {
         showInDefinitions(object + objectOffset, objectKind);
