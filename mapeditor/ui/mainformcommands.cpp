@@ -95,6 +95,7 @@ OpenFileDialog TForm1::openFileDialog()
     };
 }
 
+// "Open Mapfile"
 void TForm1::gmClick()
 {
     leaveTraceMode();
@@ -290,6 +291,7 @@ void TForm1::layOut()
     layOutEditor();
 }
 
+// the level list
 void TForm1::lbx1Click()
 {
     const int row = lbx1->currentRow();
@@ -308,6 +310,7 @@ void TForm1::lbx1Click()
     refreshControls();
 }
 
+// "Save Maps"
 void TForm1::bt8Click()
 {
     leaveTraceMode();
@@ -319,6 +322,7 @@ void TForm1::bt8Click()
     refreshControls();
 }
 
+// "Restore"
 void TForm1::restoreClick()
 {
     leaveTraceMode();
@@ -332,17 +336,20 @@ void TForm1::restoreClick()
     refreshControls();
 }
 
+// "MISC.."
 void TForm1::menuClick()
 {
     const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 600);
     PopupMenu1->popup(area.center());
 }
 
+// "LOG"
 void TForm1::SpeedButton4Click()
 {
     Form2->showLog(log_.path());
 }
 
+// "Help"
 void TForm1::Image5Click()
 {
     guarded([&] {
@@ -350,6 +357,7 @@ void TForm1::Image5Click()
     });
 }
 
+// "Open game directory"
 void TForm1::Opengamedirectory1Click()
 {
     guarded([&] {
@@ -357,6 +365,7 @@ void TForm1::Opengamedirectory1Click()
     });
 }
 
+// "Files"
 void TForm1::Files1Click()
 {
     OtherFiles others;
@@ -377,6 +386,7 @@ void TForm1::Files1Click()
     Memo1->raise();
 }
 
+// "Save level list"
 void TForm1::Savelevellist1Click()
 {
     FileDialogOptions options = SaveDialog1;
@@ -387,6 +397,7 @@ void TForm1::Savelevellist1Click()
     }
 }
 
+// "Do/Don't Ignore floors+ceilings"
 void TForm1::Ignorefakefloorceilings1Click()
 {
     leaveTraceMode();
@@ -394,6 +405,7 @@ void TForm1::Ignorefakefloorceilings1Click()
     refreshControls();
 }
 
+// "Floors+ceilings"
 void TForm1::SB6Click()
 {
     leaveTraceMode();
@@ -405,6 +417,7 @@ void TForm1::SB6Click()
     refreshControls();
 }
 
+// the timer `Timer1`, every 120 ms
 void TForm1::Timer1Timer()
 {
     if (ticker_.due(services_.clock.milliseconds())) {

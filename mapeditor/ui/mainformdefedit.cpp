@@ -49,9 +49,9 @@ void TForm1::refreshDefinitionsControls()
                                              : QString::fromStdString(classesFile_.filename().string()));
 }
 
+// "Defins": another definitions file, asked for; the palette stays.
 void TForm1::DefinsClick()
 {
-    // "Defins": another definitions file, asked for; the palette stays.
     if (!document_->isOpen()) {
         return;
     }
@@ -67,9 +67,9 @@ void TForm1::DefinsClick()
     refreshControls();
 }
 
+// "Classes": another classes file, asked for.
 void TForm1::ClassesClick()
 {
-    // "Classes": another classes file, asked for.
     if (!document_->isOpen() || !resources_) {
         return;
     }
@@ -80,6 +80,7 @@ void TForm1::ClassesClick()
     refreshControls();
 }
 
+// "Edit Definition file"
 void TForm1::Edit9Click()
 {
     if (resources_) {
@@ -89,6 +90,7 @@ void TForm1::Edit9Click()
     }
 }
 
+// "Edit Classes file"
 void TForm1::EditClassestxt1Click()
 {
     FileDialogOptions options;

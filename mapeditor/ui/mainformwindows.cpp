@@ -53,6 +53,7 @@ void TForm1::createWindows()
     connect(exchange, &LevelExchange::commandFinished, this, &TForm1::refreshControls);
 }
 
+// "Overview"
 void TForm1::overviewClick()
 {
     if (resources_ && document_->isOpen()) {
@@ -61,6 +62,7 @@ void TForm1::overviewClick()
     }
 }
 
+// "Magnifier" ("Magnified 2.5 times")
 void TForm1::SpeedButton6Click()
 {
     if (!SpeedButton6->isChecked()) {
