@@ -9,7 +9,6 @@
 #include "mapeditor/view/mapresources.h"
 
 #include "common/ui/dialogs.h"
-#include "common/ui/handlerguard.h"
 #include "common/ui/imagelistbox.h"
 #include "common/ui/qimages.h"
 
@@ -41,13 +40,10 @@ constexpr Tool allTools[] = {Tool::Pick, Tool::Paint, Tool::Fill, Tool::Select};
 
 } // namespace
 
-EditingPart::EditingPart(MapDocument& document, Dialogs& dialogs, ToolLog& log, QWidget* owner, QLabel* map,
-                         QToolButton* edit, QToolButton* undo)
-    : QObject(owner)
-    , document_(document)
-    , dialogs_(dialogs)
-    , log_(log)
-    , owner_(owner)
+EditingPart::EditingPart(MapPartContext part, MapDocument& document, QLabel* map, QToolButton* edit, QToolButton* undo)
+    : QObject(part.owner)
+    , part_(std::move(part))
+    , document_(part_.document)
     , editor_(std::make_unique<LevelEditor>(document))
     , Image1(map)
     , edith(edit)
@@ -59,30 +55,23 @@ EditingPart::EditingPart(MapDocument& document, Dialogs& dialogs, ToolLog& log, 
 
 EditingPart::~EditingPart() = default;
 
-void EditingPart::setSources(std::function<const MapResources*()> resources,
-                             std::function<const QImage&()> shownPicture)
-{
-    resources_ = std::move(resources);
-    shownPicture_ = std::move(shownPicture);
-}
-
 void EditingPart::createControls()
 {
-    editorPanel = new EditorPanel(owner_);
+    editorPanel = new EditorPanel(part_.owner);
     editorPanel->hide();
     toolCursor = new QLabel(Image1);
     toolCursor->setObjectName("toolCursor");
     toolCursor->setAttribute(Qt::WA_TransparentForMouseEvents);
     toolCursor->hide();
     selectionFrame = new SelectionFrame(Image1);
-    Panel9 = new QLabel(owner_);
+    Panel9 = new QLabel(part_.owner);
     Panel9->setObjectName("Panel9");
     Panel9->setFrameShape(QFrame::Box);
     Panel9->setMouseTracking(true);
     Panel9->installEventFilter(this);
     Panel9->hide();
 
-    PopupMenu2 = new QMenu(owner_);
+    PopupMenu2 = new QMenu(part_.owner);
     PopupMenu2->setObjectName("PopupMenu2");
     const std::pair<const char*, void (EditingPart::*)()> popupItems[] = {{"Cut all", &EditingPart::Cutall1Click},
                                                                           {"Copy all", &EditingPart::Copyall1Click},
@@ -129,11 +118,6 @@ void EditingPart::connectControls()
     connect(editorPanel->lsd, &QSpinBox::valueChanged, this, &EditingPart::lsdChange);
     connect(editorPanel->Edit6, &QLineEdit::textEdited, this, &EditingPart::Edit6Change);
     editorPanel->Image14->installEventFilter(this);
-}
-
-void EditingPart::guarded(const std::function<void()>& body)
-{
-    runHandler(dialogs_, log_, body);
 }
 
 bool EditingPart::mapEvent(QEvent* event)
@@ -450,7 +434,7 @@ void EditingPart::Image1MouseDown(QMouseEvent* event)
         emit tileClicked(tile);
         return;
     }
-    guarded([&] {
+    part_.guarded([&] {
         const EditOutcome outcome = editor_->mouseDown(tile, button);
         showEditOutcome(outcome);
         if (outcome.showMenu) {
@@ -480,12 +464,12 @@ void EditingPart::Image1MouseMove(QMouseEvent* event)
         toolCursor->raise();
     }
     if (!Panel9->isHidden()) {
-        Panel9->move(Image1->mapTo(owner_, at) - QPoint(Panel9->width() / 2, Panel9->height() / 2));
+        Panel9->move(Image1->mapTo(part_.owner, at) - QPoint(Panel9->width() / 2, Panel9->height() / 2));
     }
     if (!editor_->buttonHeld()) {
         return;
     }
-    guarded([&] { showEditOutcome(editor_->mouseMove(tileAt(at))); });
+    part_.guarded([&] { showEditOutcome(editor_->mouseMove(tileAt(at))); });
     showSelection();
 }
 
@@ -495,14 +479,14 @@ void EditingPart::Image1MouseUp(QMouseEvent* event)
     if (!editor_->buttonHeld()) {
         return;
     }
-    guarded([&] { showEditOutcome(editor_->mouseUp(tileAt(event->position().toPoint()))); });
+    part_.guarded([&] { showEditOutcome(editor_->mouseUp(tileAt(event->position().toPoint()))); });
     emit controlsChanged();
 }
 
 void EditingPart::showEditOutcome(const EditOutcome& outcome)
 {
     if (!outcome.message.empty()) {
-        dialogs_.inform(outcome.message);
+        part_.dialogs.inform(outcome.message);
     }
     if (outcome.wholeLevel || outcome.tiles.size() > tilesDrawnSingly) {
         emit levelRedrawRequested();
@@ -543,7 +527,7 @@ void EditingPart::showSelection()
 void EditingPart::bt5Click()
 {
     bt6Click();
-    guarded([&] { showEditOutcome(editor_->cut()); });
+    part_.guarded([&] { showEditOutcome(editor_->cut()); });
     emit controlsChanged();
 }
 
@@ -574,14 +558,14 @@ void EditingPart::Copyall1Click()
 void EditingPart::Cutall1Click()
 {
     Copyall1Click();
-    guarded([&] { showEditOutcome(editor_->cutAll()); });
+    part_.guarded([&] { showEditOutcome(editor_->cutAll()); });
     emit controlsChanged();
 }
 
 // "Paste all"
 void EditingPart::Pasteall1Click()
 {
-    guarded([&] { showEditOutcome(editor_->pasteAll()); });
+    part_.guarded([&] { showEditOutcome(editor_->pasteAll()); });
     emit controlsChanged();
 }
 
@@ -591,7 +575,8 @@ void EditingPart::bt7MouseDown()
     if (!editor_->canPaste()) {
         return;
     }
-    Panel9->move(std::min(pastePanelStart.x(), std::max(0, owner_->width() - Panel9->width())), pastePanelStart.y());
+    Panel9->move(std::min(pastePanelStart.x(), std::max(0, part_.owner->width() - Panel9->width())),
+                 pastePanelStart.y());
     Panel9->show();
     Panel9->raise();
 }
@@ -599,7 +584,7 @@ void EditingPart::bt7MouseDown()
 // the paste panel, following the pointer
 void EditingPart::Image16MouseMove(QMouseEvent* event)
 {
-    const QPoint pointer = Panel9->mapTo(owner_, event->position().toPoint());
+    const QPoint pointer = Panel9->mapTo(part_.owner, event->position().toPoint());
     Panel9->move(pointer - QPoint(Panel9->width() / 2, Panel9->height() / 2));
 }
 
@@ -607,17 +592,18 @@ void EditingPart::Image16MouseMove(QMouseEvent* event)
 // tile under the panel's top-left corner, rounded to the nearest
 void EditingPart::Image16MouseDown()
 {
-    const QPoint corner = Image1->mapFrom(owner_, Panel9->pos()) + QPoint(Panel9->frameWidth(), Panel9->frameWidth());
+    const QPoint corner =
+        Image1->mapFrom(part_.owner, Panel9->pos()) + QPoint(Panel9->frameWidth(), Panel9->frameWidth());
     const TilePos target = tileAt(corner + QPoint(4, 4));
     Panel9->hide();
-    guarded([&] { showEditOutcome(editor_->paste(target)); });
+    part_.guarded([&] { showEditOutcome(editor_->paste(target)); });
     emit controlsChanged();
 }
 
 // UNDO ("Undo latest change")
 void EditingPart::fortrydClick()
 {
-    guarded([&] {
+    part_.guarded([&] {
         showEditOutcome(editor_->undo());
         emit levelListChanged();
     });

@@ -4,6 +4,8 @@
 #include "mapeditor/marking/marking.h"
 #include "mapeditor/view/tileinformation.h"
 
+#include "mappartcontext.h"
+
 #include <QImage>
 #include <QObject>
 
@@ -20,16 +22,10 @@ class QMouseEvent;
 class QToolButton;
 class QWidget;
 
-namespace wolf {
-class Dialogs;
-class ToolLog;
-} // namespace wolf
-
 namespace wolf::maps {
 
 class EditorPanel;
 class MapDocument;
-class MapResources;
 class SelectionFrame;
 
 // The main window's editing part: EDIT `edith` and UNDO, the editor panel
@@ -41,16 +37,15 @@ class SelectionFrame;
 class EditingPart : public QObject {
     Q_OBJECT
 public:
-    // The part drives `edit` and `undo`, which the left panel holds; its
-    // panel and paste panel belong to `owner`, the tool cursor and the
-    // selection frame go onto the map picture `map`.
-    EditingPart(MapDocument& document, Dialogs& dialogs, ToolLog& log, QWidget* owner, QLabel* map, QToolButton* edit,
-                QToolButton* undo);
+    // The level editor changes the level through `document`, the part's
+    // context's. The part drives `edit` and `undo`, which the left panel
+    // holds; its panel and paste panel belong to the owner, the tool cursor
+    // and the selection frame go onto the map picture `map`.
+    EditingPart(MapPartContext part, MapDocument& document, QLabel* map, QToolButton* edit, QToolButton* undo);
     ~EditingPart() override;
 
-    // What the part reads besides the document: the main window's resources
-    // and the map picture as shown, as they are at each use.
-    void setSources(std::function<const MapResources*()> resources, std::function<const QImage&()> shownPicture);
+    // The map picture as shown, as it is at each use.
+    void setShownPicture(std::function<const QImage&()> shownPicture) { shownPicture_ = std::move(shownPicture); }
 
     EditorPanel* panel() const { return editorPanel; }
     const LevelEditor& editor() const { return *editor_; }
@@ -135,14 +130,10 @@ private:
     void imlb1MouseMove(EditLayer layer, QMouseEvent* event);
     void imlb1MouseDown(EditLayer layer, QMouseEvent* event);
     bool imlb1KeyDown(EditLayer layer, int key);
-    const MapResources* resources() const { return resources_ ? resources_() : nullptr; }
-    void guarded(const std::function<void()>& body);
+    const MapResources* resources() const { return part_.resources(); }
 
+    MapPartContext part_;
     const MapDocument& document_;
-    Dialogs& dialogs_;
-    ToolLog& log_;
-    QWidget* owner_;
-    std::function<const MapResources*()> resources_;
     std::function<const QImage&()> shownPicture_;
     std::unique_ptr<LevelEditor> editor_;
     // The side of walls the picker lists preview (left arrow: light).

@@ -7,7 +7,6 @@
 
 #include "common/bmpfile.h"
 #include "common/files.h"
-#include "common/ui/handlerguard.h"
 #include "common/ui/speedbutton.h"
 
 #include <QAction>
@@ -16,12 +15,11 @@
 
 namespace wolf::maps {
 
-LevelExchange::LevelExchange(MapDocument& document, Dialogs& dialogs, ToolLog& log, std::filesystem::path workFolder,
+LevelExchange::LevelExchange(MapPartContext part, MapDocument& document, std::filesystem::path workFolder,
                              QWidget* buttonParent, QMenu* menu)
     : QObject(menu)
+    , part_(std::move(part))
     , document_(document)
-    , dialogs_(dialogs)
-    , log_(log)
     , workFolder_(std::move(workFolder))
 {
     lev = speedButton(buttonParent, "lev", "from App", "Import this level from another BRAKMIR application");
@@ -64,9 +62,9 @@ void LevelExchange::feClick()
     options.title = "Open Floedit level file";
     options.filter = "Floedit Levelfile (*.lvl)|*.lvl|All files(*.*)|*.*";
     options.initialFolder = sources_.gameFolder();
-    const auto path = dialogs_.openFile(options);
+    const auto path = part_.dialogs.openFile(options);
     if (path) {
-        runHandler(dialogs_, log_, [&] { document_.importFromFile(*path, [this] { emit levelReplaced(); }); });
+        part_.guarded([&] { document_.importFromFile(*path, [this] { emit levelReplaced(); }); });
     }
     emit commandFinished();
 }
@@ -74,7 +72,7 @@ void LevelExchange::feClick()
 // "from App" ("Import this level from another BRAKMIR application")
 void LevelExchange::levClick()
 {
-    runHandler(dialogs_, log_, [&] { document_.importFromOtherInstance([this] { emit levelReplaced(); }); });
+    part_.guarded([&] { document_.importFromOtherInstance([this] { emit levelReplaced(); }); });
     emit commandFinished();
 }
 
@@ -87,9 +85,9 @@ void LevelExchange::save1Click()
     options.defaultExtension = "lvl";
     options.confirmOverwrite = true;
     options.initialFolder = sources_.gameFolder();
-    const auto path = dialogs_.saveFile(options);
+    const auto path = part_.dialogs.saveFile(options);
     if (path) {
-        runHandler(dialogs_, log_, [&] { document_.exportLevel(*path); });
+        part_.guarded([&] { document_.exportLevel(*path); });
     }
 }
 
@@ -114,9 +112,9 @@ void LevelExchange::writePicture(const std::filesystem::path& folder, const std:
 {
     FileDialogOptions options = spd1;
     options.initialFolder = folder;
-    const auto path = dialogs_.saveFile(options);
+    const auto path = part_.dialogs.saveFile(options);
     if (path) {
-        runHandler(dialogs_, log_, [&] { writeFileAtomic(*path, bytes()); });
+        part_.guarded([&] { writeFileAtomic(*path, bytes()); });
     }
 }
 

@@ -4,6 +4,8 @@
 #include "common/image.h"
 #include "common/ui/dialogs.h"
 
+#include "mappartcontext.h"
+
 #include <QObject>
 
 #include <filesystem>
@@ -13,11 +15,6 @@ class QAction;
 class QMenu;
 class QToolButton;
 class QWidget;
-
-namespace wolf {
-class Dialogs;
-class ToolLog;
-} // namespace wolf
 
 namespace wolf::maps {
 
@@ -41,8 +38,9 @@ public:
     };
 
     // The buttons go to `buttonParent`; the menu items are `menu`'s.
-    LevelExchange(MapDocument& document, Dialogs& dialogs, ToolLog& log, std::filesystem::path workFolder,
-                  QWidget* buttonParent, QMenu* menu);
+    // The imports and exports go through `document`, the part's context's.
+    LevelExchange(MapPartContext part, MapDocument& document, std::filesystem::path workFolder, QWidget* buttonParent,
+                  QMenu* menu);
 
     void setSources(Sources sources) { sources_ = std::move(sources); }
     QToolButton* fileButton() const { return fe; }
@@ -66,9 +64,8 @@ public slots:
 private:
     void writePicture(const std::filesystem::path& folder, const std::function<Bytes()>& bytes);
 
+    MapPartContext part_;
     MapDocument& document_;
-    Dialogs& dialogs_;
-    ToolLog& log_;
     std::filesystem::path workFolder_;
     Sources sources_;
     FileDialogOptions spd1;

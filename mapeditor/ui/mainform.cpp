@@ -75,7 +75,7 @@ void TForm1::createControls()
     Image5 = panelButton(leftPanel, "Image5", "Help", "Help");
     Defins = panelButton(leftPanel, "Defins", "Defins", "Open a definition file");
     Classes = panelButton(leftPanel, "Classes", "Classes", "Open a classes file");
-    exchange = new LevelExchange(*document_, services_.dialogs, log_, workFolder_, leftPanel, PopupMenu1);
+    exchange = new LevelExchange(partContext(), *document_, workFolder_, leftPanel, PopupMenu1);
     SB6 = panelButton(leftPanel, "SB6", "Floors+ceilings");
     undoButton = panelButton(leftPanel, "UNDO", "UNDO");
     view3d = panelButton(leftPanel, "view3d", "3D View");
@@ -320,6 +320,11 @@ void TForm1::writeSettings()
         settings.setLine(6, classesFile_.string());
         settings.save(workFolder_ / SharedSettings::fileName);
     });
+}
+
+MapPartContext TForm1::partContext()
+{
+    return {*document_, [this] { return resources_.get(); }, services_.dialogs, log_, this};
 }
 
 void TForm1::guarded(const std::function<void()>& body)

@@ -5,6 +5,8 @@
 #include "mapeditor/edit/leveleditor.h"
 #include "mapeditor/view/mapresources.h"
 
+#include "mappartcontext.h"
+
 #include "common/programfolders.h"
 #include "common/random.h"
 #include "common/settings.h"
@@ -135,6 +137,8 @@ private:
     void FormClose();
     void writeSettings();
     void guarded(const std::function<void()>& body);
+    // What the window's parts read and report through.
+    MapPartContext partContext();
     void refreshControls();
     void setDarkened(bool dark);
     void openMapFile(const std::filesystem::path& path);

@@ -29,8 +29,8 @@ constexpr int editorClientWidth = 940;
 
 void TForm1::createEditor()
 {
-    editing = new EditingPart(*document_, services_.dialogs, log_, this, Image1, edith, undoButton);
-    editing->setSources([this] { return resources_.get(); }, [this]() -> const QImage& { return shownPicture_; });
+    editing = new EditingPart(partContext(), *document_, Image1, edith, undoButton);
+    editing->setShownPicture([this]() -> const QImage& { return shownPicture_; });
     static_cast<QBoxLayout*>(layout())->addWidget(editing->panel());
     connect(editing, &EditingPart::levelRedrawRequested, this, &TForm1::showLevel);
     connect(editing, &EditingPart::tilesChanged, this, &TForm1::tilesChanged);

@@ -14,8 +14,7 @@ namespace wolf::maps {
 
 void TForm1::createStatisticsControls()
 {
-    statisticsPanel = new StatisticsPanel(*document_, services_.dialogs, log_, this, leftPanel);
-    statisticsPanel->setResources([this] { return resources_.get(); });
+    statisticsPanel = new StatisticsPanel(partContext(), leftPanel);
     // Between the level list and the tile fields.
     auto* column = static_cast<QVBoxLayout*>(leftPanel->layout());
     column->insertWidget(column->indexOf(tileFields), statisticsPanel);

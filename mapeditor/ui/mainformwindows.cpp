@@ -25,7 +25,7 @@ void TForm1::createWindows()
 {
     // In the order the editor has always made them.
     Form2 = new LogWindow(services_.dialogs, this);
-    view3D = new View3DPart(*document_, services_.dialogs, log_, this, view3d, Image1);
+    view3D = new View3DPart(partContext(), view3d, Image1);
     createStatisticsControls();
     Form5 = new DefinitionsEditor(services_.dialogs, log_, this);
     Form7 = new OverviewWindow(this);
@@ -43,7 +43,6 @@ void TForm1::createWindows()
     connect(Form7, &OverviewWindow::mapPixelHovered, this, &TForm1::showTileInformation);
     connect(Form12, &MagnifierWindow::layerChosen, this, &TForm1::rebuildMagnifierSource);
     connectDefinitionsWindows();
-    view3D->setResources([this] { return resources_.get(); });
     connect(view3D, &View3DPart::coloursChosen, this, &TForm1::setViewColours);
     connect(view3D, &View3DPart::saveColoursClicked, this, &TForm1::saveViewColours);
     connect(view3D, &View3DPart::visibilityChanged, this, &TForm1::refreshControls);

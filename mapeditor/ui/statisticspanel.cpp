@@ -8,7 +8,6 @@
 #include "mapeditor/stats/statisticsreport.h"
 #include "mapeditor/view/mapresources.h"
 
-#include "common/ui/handlerguard.h"
 #include "common/ui/speedbutton.h"
 
 #include <QFontDatabase>
@@ -45,13 +44,10 @@ StatisticsTotals shownTotals(const StatisticsTotals& counted, const SavedGame* s
 
 } // namespace
 
-StatisticsPanel::StatisticsPanel(const MapDocument& document, Dialogs& dialogs, ToolLog& log, QWidget* owner,
-                                 QWidget* parent)
+StatisticsPanel::StatisticsPanel(MapPartContext part, QWidget* parent)
     : QWidget(parent)
-    , document_(document)
-    , dialogs_(dialogs)
-    , log_(log)
-    , owner_(owner)
+    , part_(std::move(part))
+    , document_(part_.document)
 {
     setObjectName("StatisticsPanel");
     spb5 = speedButton(this, "spb5", "Statistics");
@@ -69,7 +65,7 @@ StatisticsPanel::StatisticsPanel(const MapDocument& document, Dialogs& dialogs, 
         column->addWidget(control);
     }
     // The statistics window belongs to the main window, as the other tool windows do.
-    Form4 = new StatisticsWindow(owner);
+    Form4 = new StatisticsWindow(part_.owner);
     // Closing the statistics window ends the whole-game mode.
     connect(Form4, &StatisticsWindow::closed, this, [this] { allLevels_ = false; });
 }
@@ -184,13 +180,13 @@ void StatisticsPanel::countWholeGame()
 
 void StatisticsPanel::showWindow()
 {
-    placeBeside(Form4, owner_);
+    placeBeside(Form4, part_.owner);
     Form4->show();
 }
 
 void StatisticsPanel::refresh()
 {
-    runHandler(dialogs_, log_, [&] {
+    part_.guarded([&] {
         countLevel();
         if (!Form4->isVisible()) {
             return;
@@ -206,7 +202,7 @@ void StatisticsPanel::refresh()
 // "Statistics"
 void StatisticsPanel::spb5Click()
 {
-    runHandler(dialogs_, log_, [&] {
+    part_.guarded([&] {
         showWindow();
         countLevel();
         allLevels_ = false;
@@ -218,7 +214,7 @@ void StatisticsPanel::spb5Click()
 void StatisticsPanel::Statisticsforthemod1Click()
 {
     allLevels_ = true;
-    runHandler(dialogs_, log_, [&] { countWholeGame(); });
+    part_.guarded([&] { countWholeGame(); });
 }
 
 std::vector<std::string> StatisticsPanel::reportToSave()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mappartcontext.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -10,17 +12,10 @@
 class QLabel;
 class QToolButton;
 
-namespace wolf {
-class Dialogs;
-class ToolLog;
-} // namespace wolf
-
 namespace wolf::maps {
 
 class CodeCategories;
 class LevelStatistics;
-class MapDocument;
-class MapResources;
 class StatisticsWindow;
 
 // The statistics of the level shown: the "Statistics" button `spb5`, the
@@ -31,12 +26,8 @@ class StatisticsWindow;
 class StatisticsPanel : public QWidget {
     Q_OBJECT
 public:
-    StatisticsPanel(const MapDocument& document, Dialogs& dialogs, ToolLog& log, QWidget* owner, QWidget* parent);
+    StatisticsPanel(MapPartContext part, QWidget* parent);
     ~StatisticsPanel() override;
-
-    // The main window's resources as they are at each use (they are replaced
-    // when a map file is opened).
-    void setResources(std::function<const MapResources*()> resources) { resources_ = std::move(resources); }
 
     // Recounts the level shown for the labels and refreshes the statistics
     // window while it shows.
@@ -64,13 +55,10 @@ private:
     void countWholeGame();
     void writeReport();
     void showWindow();
-    const MapResources* resources() const { return resources_ ? resources_() : nullptr; }
+    const MapResources* resources() const { return part_.resources(); }
 
+    MapPartContext part_;
     const MapDocument& document_;
-    Dialogs& dialogs_;
-    ToolLog& log_;
-    QWidget* owner_;
-    std::function<const MapResources*()> resources_;
     // The class tests of the definitions in use, and the counts made with them.
     std::unique_ptr<CodeCategories> categories_;
     std::unique_ptr<LevelStatistics> statistics_;

@@ -8,8 +8,6 @@
 #include "mapeditor/render3d/view3dsources.h"
 #include "mapeditor/view/mapresources.h"
 
-#include "common/ui/handlerguard.h"
-
 #include <QLabel>
 #include <QToolButton>
 
@@ -31,16 +29,13 @@ QWidget* viewerMark(QWidget* map)
 
 } // namespace
 
-View3DPart::View3DPart(const MapDocument& document, Dialogs& dialogs, ToolLog& log, QWidget* owner, QToolButton* button,
-                       QWidget* map)
-    : QObject(owner)
-    , document_(document)
-    , dialogs_(dialogs)
-    , log_(log)
-    , owner_(owner)
+View3DPart::View3DPart(MapPartContext part, QToolButton* button, QWidget* map)
+    : QObject(part.owner)
+    , part_(std::move(part))
+    , document_(part_.document)
     , view3d(button)
 {
-    Form3 = new View3DWindow(owner);
+    Form3 = new View3DWindow(part_.owner);
     Form3->sources = [this] { return sources(); };
     Shape7 = viewerMark(map);
     connect(view3d, &QToolButton::clicked, this, &View3DPart::v3dClick);
@@ -92,7 +87,7 @@ void View3DPart::refresh()
     Form3->setColours(definitions.floorColour(), definitions.ceilingColour());
     const LevelBuffer& level = document_.level();
     Form3->setColourButtonsEnabled(!(level.planes() == 3 && level.floorsPresent && !level.ignoreFloors));
-    runHandler(dialogs_, log_, [&] { Form3->render(); });
+    part_.guarded([&] { Form3->render(); });
 }
 
 // "3D View"
@@ -101,7 +96,7 @@ void View3DPart::v3dClick()
     if (!sources()) {
         return;
     }
-    placeBeside(Form3, owner_);
+    placeBeside(Form3, part_.owner);
     Form3->show();
     Form3->raise();
     refresh();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mappartcontext.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -9,15 +11,8 @@
 class QToolButton;
 class QWidget;
 
-namespace wolf {
-class Dialogs;
-class ToolLog;
-} // namespace wolf
-
 namespace wolf::maps {
 
-class MapDocument;
-class MapResources;
 class View3DWindow;
 struct View3DSources;
 
@@ -29,13 +24,9 @@ class View3DPart : public QObject {
     Q_OBJECT
 public:
     // The part drives `button`, which the main window's left panel holds; the
-    // 3D window belongs to `owner`, the viewer mark goes onto the map picture
+    // 3D window belongs to the owner, the viewer mark goes onto the map picture
     // `map`.
-    View3DPart(const MapDocument& document, Dialogs& dialogs, ToolLog& log, QWidget* owner, QToolButton* button,
-               QWidget* map);
-
-    // The main window's resources as they are at each use.
-    void setResources(std::function<const MapResources*()> resources) { resources_ = std::move(resources); }
+    View3DPart(MapPartContext part, QToolButton* button, QWidget* map);
 
     const View3DWindow& window() const { return *Form3; }
     void refreshControls();
@@ -60,13 +51,10 @@ public slots:
 private:
     std::optional<View3DSources> sources() const;
     bool levelShown() const;
-    const MapResources* resources() const { return resources_ ? resources_() : nullptr; }
+    const MapResources* resources() const { return part_.resources(); }
 
+    MapPartContext part_;
     const MapDocument& document_;
-    Dialogs& dialogs_;
-    ToolLog& log_;
-    QWidget* owner_;
-    std::function<const MapResources*()> resources_;
     // The viewer was placed on the level shown (at the player's start or by a
     // click); another level starts over.
     bool viewerPlaced_ = false;
