@@ -17,7 +17,7 @@ namespace wolf::maps {
 
 LevelExchange::LevelExchange(MapPartContext part, MapDocument& document, std::filesystem::path workFolder,
                              QWidget* buttonParent, QMenu* menu)
-    : QObject(menu)
+    : QObject(part.owner)
     , part_(std::move(part))
     , document_(document)
     , workFolder_(std::move(workFolder))

@@ -67,7 +67,10 @@ struct Services {
 };
 
 // BRAKMIR's main window: the map file's level list, the map view of the
-// chosen level, and the commands of the level store.
+// chosen level, and the commands of the level store. It keeps the document,
+// the resources and the layout, and wires its parts: marking (MarkingPanel),
+// editing (EditingPart), statistics (StatisticsPanel), the 3D view
+// (View3DPart) and the level exchange (LevelExchange).
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
