@@ -196,6 +196,7 @@ EntryFields DefinitionsEditor::editedFields() const
     return fields;
 }
 
+// "USE" ("Update or add to list")
 void DefinitionsEditor::addClick()
 {
     const EntryFields fields = editedFields();
@@ -209,6 +210,7 @@ void DefinitionsEditor::addClick()
     showEntry(fields.entry, fields.kind);
 }
 
+// "DELETE" ("Remove selected item from list")
 void DefinitionsEditor::deleteClick()
 {
     if (edit_->remove(view_.lineIndex)) {
@@ -217,6 +219,7 @@ void DefinitionsEditor::deleteClick()
     }
 }
 
+// "UNDO" ("Undo latest ADD or DELETE")
 void DefinitionsEditor::undoClick()
 {
     edit_->undo();
@@ -235,6 +238,7 @@ FileDialogOptions saveDescriptionsDialog(const std::filesystem::path& file)
     return options;
 }
 
+// "SAVE FILE" ("Save to list"); also the 3D view's "Save colors"
 void DefinitionsEditor::saveClick()
 {
     const auto path = dialogs_.saveFile(saveDescriptionsDialog(file_));
@@ -249,23 +253,27 @@ void DefinitionsEditor::saveClick()
     refreshControls();
 }
 
+// "'  ' Solid"
 void DefinitionsEditor::rb1Click()
 {
     showEntry(view_.fields.entry, solidKind);
 }
 
+// "'_' Object"
 void DefinitionsEditor::rb2Click()
 {
     showEntry(view_.fields.entry, objectKind);
     ed8->setText(QString::number(view_.fields.entry - objectOffset));
 }
 
+// "'*' Saved Object"
 void DefinitionsEditor::rb3Click()
 {
     showEntry(view_.fields.entry, objectKind);
     ed8->setText(QString::number(view_.fields.entry));
 }
 
+// Enter in the entry number `ed8` ("Entry number")
 void DefinitionsEditor::ed8Entered()
 {
     bool number = false;
@@ -278,6 +286,7 @@ void DefinitionsEditor::ed8Entered()
     showEntry(entry, rb1->isChecked() ? solidKind : objectKind);
 }
 
+// the header numbers walst, flcst and flcto
 void DefinitionsEditor::headerNumberChange()
 {
     edit_->keepBackup();
@@ -285,6 +294,7 @@ void DefinitionsEditor::headerNumberChange()
     refreshControls();
 }
 
+// "All" ("Use this frame with all doors")
 void DefinitionsEditor::alleClick()
 {
     const int frame = images->currentRow();
@@ -295,6 +305,7 @@ void DefinitionsEditor::alleClick()
     changed();
 }
 
+// "Modify image #s": + and -, and "Adjust object indices"
 void DefinitionsEditor::shiftImageNumbers()
 {
     if (!edit_->shiftObjectImages(firstItem_, Form10->step())) {
@@ -309,12 +320,14 @@ void DefinitionsEditor::shiftImageNumbers()
     changed();
 }
 
+// "MISC"
 void DefinitionsEditor::MISCClick()
 {
     const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 600);
     PopupMenu1->popup(area.center());
 }
 
+// "Add unlisted items"
 void DefinitionsEditor::Addunlisteditems1Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -328,17 +341,20 @@ void DefinitionsEditor::Addunlisteditems1Click()
     QApplication::restoreOverrideCursor();
 }
 
+// "Unname walls"
 void DefinitionsEditor::Unnamewalls1Click()
 {
     edit_->unnameWalls();
     changed();
 }
 
+// "Adjust object indices"
 void DefinitionsEditor::Adjustobjectindices1Click()
 {
     shiftImageNumbers();
 }
 
+// the timer `Timer1`, every 350 ms
 void DefinitionsEditor::Timer1Timer()
 {
     // "ACTIVATE!" blinks until USE takes the added lines in.
@@ -347,6 +363,7 @@ void DefinitionsEditor::Timer1Timer()
     }
 }
 
+// the page list `images`, pointed at
 void DefinitionsEditor::imagesHovered(int item)
 {
     images->setToolTip(item < firstSprite_ || firstSprite_ == 0
@@ -354,6 +371,7 @@ void DefinitionsEditor::imagesHovered(int item)
                            : "sprite number " + QString::number(item - firstSprite_));
 }
 
+// the page list `images`, clicked
 void DefinitionsEditor::imagesClick(int item)
 {
     if (view_.fields.entry == 0 || item < 0) {
@@ -371,12 +389,14 @@ void DefinitionsEditor::imagesClick(int item)
     Label7->setText(QString::fromStdString(picturePart(picture, 3)));
 }
 
+// "Floor", "Ceiling" and "/door"
 void DefinitionsEditor::chooseSlot(int slot)
 {
     slot_ = slot == 2 ? 2 : slot_ == 0 ? 1 : 0;
     refreshControls();
 }
 
+// the symbol sheet, pointed at or clicked
 void DefinitionsEditor::symbolPointed(QPoint at, bool clicked)
 {
     const int n = (at.y() / (sheet::pitch * sheetZoom)) * sheet::cellsPerRow + at.x() / (sheet::pitch * sheetZoom);

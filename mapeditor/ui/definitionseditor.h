@@ -69,16 +69,16 @@ public:
     std::function<UsedCodes()> usedCodes;
 
 public slots:
-    void addClick();           // "USE"
-    void deleteClick();        // "DELETE"
-    void undoClick();          // "UNDO"
-    void saveClick();          // "SAVE FILE"; also the 3D view's "Save colors"
-    void rb1Click();           // "'  ' Solid"
-    void rb2Click();           // "'_' Object"
-    void rb3Click();           // "'*' Saved Object"
-    void headerNumberChange(); // walst, flcst, flcto
-    void alleClick();          // "All"
-    void shiftImageNumbers();  // "Modify image #s" + and -
+    void addClick();
+    void deleteClick();
+    void undoClick();
+    void saveClick();
+    void rb1Click();
+    void rb2Click();
+    void rb3Click();
+    void headerNumberChange();
+    void alleClick();
+    void shiftImageNumbers();
     void MISCClick();
     void Addunlisteditems1Click();
     void Unnamewalls1Click();

@@ -38,6 +38,7 @@ void ImageNumbersWindow::open()
     raise();
 }
 
+// "+" and "-"
 void ImageNumbersWindow::BitBtnClick(int tag)
 {
     step_ = tag;

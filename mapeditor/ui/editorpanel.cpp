@@ -186,6 +186,7 @@ int EditorPanel::pickerTop() const
     return Panel8->y();
 }
 
+// "v" ("Drag here"), dragged
 bool EditorPanel::eventFilter(QObject* watched, QEvent* event)
 {
     // Dragging "v" moves the picker lists' top with the pointer (8 pixels

@@ -1,7 +1,10 @@
 #include "mainform.h"
 
 #include "codepreviewlabel.h"
+#include "editingpart.h"
+#include "levelexchange.h"
 #include "tileinformationpanel.h"
+#include "view3dpart.h"
 
 #include "common/error.h"
 #include "common/files.h"
@@ -60,6 +63,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::createControls()
 {
+    createMenu();
     leftPanel = new QWidget(this);
     leftPanel->setFixedWidth(leftPanelWidth);
     gm = panelButton(leftPanel, "gm", "Open Mapfile", "Open a GAMEMAPS file");
@@ -71,8 +75,7 @@ void TForm1::createControls()
     Image5 = panelButton(leftPanel, "Image5", "Help", "Help");
     Defins = panelButton(leftPanel, "Defins", "Defins", "Open a definition file");
     Classes = panelButton(leftPanel, "Classes", "Classes", "Open a classes file");
-    lev = panelButton(leftPanel, "lev", "from App");
-    fe = panelButton(leftPanel, "fe", "from *.lvl", "Import this level from a Floedit level file");
+    exchange = new LevelExchange(partContext(), *document_, workFolder_, leftPanel, PopupMenu1);
     SB6 = panelButton(leftPanel, "SB6", "Floors+ceilings");
     undoButton = panelButton(leftPanel, "UNDO", "UNDO");
     view3d = panelButton(leftPanel, "view3d", "3D View");
@@ -110,7 +113,7 @@ void TForm1::createControls()
     // Pairs of buttons, so the panel fits a laptop's screen.
     column->addLayout(pair(bt8, restore));
     column->addLayout(pair(edith, undoButton));
-    column->addLayout(pair(lev, fe));
+    column->addLayout(pair(exchange->otherInstanceButton(), exchange->fileButton()));
     column->addWidget(SB6);
     column->addLayout(pair(view3d, SpeedButton6));
     column->addWidget(overviewButton);
@@ -121,7 +124,6 @@ void TForm1::createControls()
     indx = new CodePreviewLabel(leftPanel);
     column->addWidget(indx, 0, Qt::AlignHCenter);
     column->addWidget(tileFields);
-    createStatisticsControls();
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName("ScrollBox1");
@@ -151,14 +153,12 @@ void TForm1::createControls()
     // The marking panel keeps its own size when the window grows.
     main->addWidget(createMarkingPanel(), 0, Qt::AlignTop | Qt::AlignLeft);
 
-    createMenu();
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(120);
     Timer1->setTimerType(Qt::PreciseTimer);
     createWindows();
     createEditor();
-    createExchangeControls();
 
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(lbx1, &QListWidget::itemSelectionChanged, this, &TForm1::lbx1Click);
@@ -210,7 +210,7 @@ void TForm1::createMenu()
     cnl = item("cnl", "Change number of levels or their sizes", &TForm1::cnlClick);
     Ignorefakefloorceilings1 =
         item("Ignorefakefloorceilings1", "Do/Don't Ignore floors+ceilings", &TForm1::Ignorefakefloorceilings1Click);
-    item("OpenSavegamefile1", "Open a Savegame file ");
+    OpenSavegamefile1 = item("OpenSavegamefile1", "Open a Savegame file ", &TForm1::OpenSavegamefile1Click);
 }
 
 void TForm1::FormCreate()
@@ -263,7 +263,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         && markingMousePress(*static_cast<QMouseEvent*>(event))) {
         return true;
     }
-    if (editorEventFilter(watched, event)) {
+    if (watched == Image1 && editing && editing->mapEvent(event)) {
         return true;
     }
     // A click on the memo of "Files" hides it.
@@ -277,7 +277,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == Image1 && event->type() == QEvent::MouseButtonPress) {
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        chooseViewer(at);
+        view3D->mapPressed(at);
         if (document_->isOpen() && at.x() >= 0 && at.y() >= 0) {
             showClickedEntry({at.x() / tilePitch, at.y() / tilePitch});
         }
@@ -320,6 +320,11 @@ void TForm1::writeSettings()
         settings.setLine(6, classesFile_.string());
         settings.save(workFolder_ / SharedSettings::fileName);
     });
+}
+
+MapPartContext TForm1::partContext()
+{
+    return {*document_, [this] { return resources_.get(); }, services_.dialogs, log_, this};
 }
 
 void TForm1::guarded(const std::function<void()>& body)

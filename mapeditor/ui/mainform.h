@@ -3,8 +3,9 @@
 #include "mapeditor/definitions/definitionschoice.h"
 #include "mapeditor/document/mapdocument.h"
 #include "mapeditor/edit/leveleditor.h"
-#include "mapeditor/stats/levelstatistics.h"
 #include "mapeditor/view/mapresources.h"
+
+#include "mappartcontext.h"
 
 #include "common/programfolders.h"
 #include "common/random.h"
@@ -44,18 +45,17 @@ class ClassesWindow;
 class CodePreviewLabel;
 class CompressionWindow;
 class DefinitionsEditor;
-class EditorPanel;
-class SelectionFrame;
+class EditingPart;
 class LevelStructurePanel;
 class MarkingPanel;
 class MagnifierWindow;
 class OverviewWindow;
 class SizePrompt;
+class LevelExchange;
 class TileInformationPanel;
 struct UsedCodes;
-class TForm4;
-class View3DWindow;
-struct View3DSources;
+class StatisticsPanel;
+class View3DPart;
 
 // The outside world of the window: dialogs, the desktop's programs, the
 // clock and the random source of the level store.
@@ -67,7 +67,10 @@ struct Services {
 };
 
 // BRAKMIR's main window: the map file's level list, the map view of the
-// chosen level, and the commands of the level store.
+// chosen level, and the commands of the level store. It keeps the document,
+// the resources and the layout, and wires its parts: marking (MarkingPanel),
+// editing (EditingPart), statistics (StatisticsPanel), the 3D view
+// (View3DPart) and the level exchange (LevelExchange).
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -84,21 +87,16 @@ public:
     // The map view's picture of the level shown.
     const RgbImage& mapPicture() const { return mapPicture_; }
     int redrawCount() const { return redrawCount_; }
-    // Redraws the 3D view while it shows and moves its viewer mark: after
-    // every change of the level (tools, UNDO, another level).
-    void refresh3DView();
 
     // Recounts the level shown for the summary labels and refreshes the
     // statistics window while it shows. The editing tools call it after every
     // change of the level (paint, cut, paste, undo).
     void refreshStatistics();
-    // The definitions or classes in use changed: the class tests run anew.
-    void statisticsDefinitionsChanged();
     // The definitions editor opened or closed: while it is open the report
     // lists every value on a line of its own.
     void setStatisticsDetailed(bool detailed);
     // The editor of the level, once EDIT opened it.
-    const LevelEditor& editor() const { return *editor_; }
+    const LevelEditor& editor() const;
 
 public slots:
     void gmClick();
@@ -123,31 +121,8 @@ public slots:
     void EditClassestxt1Click();
     void DefinsClick();
     void ClassesClick();
-    void spb5Click();
     void Statisticsforthemod1Click();
     void savelevelstatistics1Click();
-    void v3dClick();
-    void save3Dpicture1Click();
-    void savelevelimage1Click();
-    // The editor part (mainformedit.cpp).
-    void edithClick();
-    void bt1Click();
-    void bt9Click();
-    void bt5Click();
-    void bt6Click();
-    void bt7MouseDown();
-    void Cutall1Click();
-    void Copyall1Click();
-    void Pasteall1Click();
-    void fortrydClick();
-    void ditherClick();
-    void numberClick();
-    void SpinEdit1KeyDown();
-    void lsdChange();
-    void Edit6Change();
-    void feClick();
-    void levClick();
-    void save1Click();
     void OpenSavegamefile1Click();
     // The timer's wake-up: runs the tick's duties when the clock says a
     // tick is due.
@@ -165,6 +140,8 @@ private:
     void FormClose();
     void writeSettings();
     void guarded(const std::function<void()>& body);
+    // What the window's parts read and report through.
+    MapPartContext partContext();
     void refreshControls();
     void setDarkened(bool dark);
     void openMapFile(const std::filesystem::path& path);
@@ -192,16 +169,6 @@ private:
     UsedCodes usedCodes() const;
     void createStatisticsControls();
     void refreshStatisticsControls();
-    bool statisticsReady();
-    void countStatistics();
-    void countAllStatistics();
-    void writeStatisticsReport();
-    void createView3D();
-    void refreshView3DControls();
-    void chooseViewer(QPoint at);
-    std::optional<View3DSources> currentView3DSources() const;
-    // A level is shown: a map file's or a saved game's.
-    bool levelShown() const;
     void setViewColours(int floor, int ceiling);
     void saveViewColours();
     void createEditor();
@@ -210,21 +177,12 @@ private:
     // Before another file replaces the level: "Keep the changes?" of the
     // editor's unsaved changes.
     void settleEditorChanges();
-    void refreshEditorControls();
     void layOutEditor();
-    EditLayer shownLayer() const;
-    bool editorEventFilter(QObject* watched, QEvent* event);
-    void Image1MouseDown(QMouseEvent* event);
-    void Image1MouseMove(QMouseEvent* event);
-    void Image1MouseUp(QMouseEvent* event);
-    void Image16MouseDown(QMouseEvent* event);
-    void Image16MouseMove(QMouseEvent* event);
-    void Image14MouseDown(QMouseEvent* event);
-    void imlb1MouseMove(EditLayer layer, QMouseEvent* event);
-    void imlb1MouseDown(EditLayer layer, QMouseEvent* event);
-    bool imlb1KeyDown(EditLayer layer, int key);
-    // The preview of row `row` of the layer's picker list.
-    void previewPickerItem(EditLayer layer, int row, bool lightSide);
+    // The level title was edited in the editor panel.
+    void changeTitle(const std::string& title);
+    // The tiles changed by the editor are drawn again, and the views that
+    // follow the level.
+    void tilesChanged(const std::vector<TilePos>& tiles);
     // The definitions editor, when it shows, shows the entry pointed at or
     // picked in the map.
     void showInDefinitions(int entry, char kind);
@@ -232,11 +190,7 @@ private:
     // The floor view marks the tiles of the structure chosen in its list.
     void refreshMarkView();
     void readResources();
-    void chooseLayer(EditLayer layer);
-    void showEditOutcome(const EditOutcome& outcome);
     void redrawTiles(const std::vector<TilePos>& tiles);
-    void showItemPictures();
-    void showSelection();
     // Marking and tracing (mainformmarking.cpp).
     QWidget* createMarkingPanel();
     void markingResourcesLoaded();
@@ -247,7 +201,6 @@ private:
     // Ends trace mode and shows the level again, before a command stores,
     // saves, exports or replaces it.
     void leaveTraceMode();
-    void createExchangeControls();
     void refreshExchangeControls();
     void loadSavedGameResources(const std::filesystem::path& savePath);
     std::filesystem::path gameFolder() const;
@@ -271,13 +224,11 @@ private:
     QToolButton* menu = nullptr;
     QToolButton* SpeedButton4 = nullptr;
     QToolButton* Image5 = nullptr;
-    QToolButton* lev = nullptr;
     QToolButton* SB6 = nullptr;
     QToolButton* undoButton = nullptr;
     QToolButton* view3d = nullptr;
     QToolButton* overviewButton = nullptr;
     QToolButton* SpeedButton6 = nullptr;
-    QToolButton* fe = nullptr;
     QToolButton* Defins = nullptr;
     QToolButton* Classes = nullptr;
     CodePreviewLabel* indx = nullptr;
@@ -299,24 +250,12 @@ private:
     LevelStructurePanel* Panel7 = nullptr;
     DefinitionsEditor* Form5 = nullptr;
     ClassesWindow* Form9 = nullptr;
-    TForm4* Form4 = nullptr;
-    QToolButton* spb5 = nullptr;
-    QLabel* Label14 = nullptr;
-    QLabel* Label25 = nullptr;
-    QLabel* Label27 = nullptr;
-    QLabel* Label28 = nullptr;
-    QLabel* Label29 = nullptr;
-    View3DWindow* Form3 = nullptr;
-    QWidget* Shape7 = nullptr;
-    // The 3D viewer was placed on the level shown (at the player's start or
-    // by a click); another level starts over.
-    bool viewerPlaced_ = false;
     // The window is fitted to the map view once after opening a map file.
     bool fitWindow_ = false;
-    QAction* save3Dpicture1 = nullptr;
-    QAction* savelevelimage1 = nullptr;
-    FileDialogOptions spd1;
     MarkingPanel* markingPanel = nullptr;
+    StatisticsPanel* statisticsPanel = nullptr;
+    View3DPart* view3D = nullptr;
+    LevelExchange* exchange = nullptr;
 
     QAction* Opengamedirectory1 = nullptr;
     QAction* Files1 = nullptr;
@@ -328,7 +267,6 @@ private:
     QAction* EditClassestxt1 = nullptr;
     QAction* Statisticsforthemod1 = nullptr;
     QAction* savelevelstatistics1 = nullptr;
-    QAction* save1 = nullptr;
     QAction* OpenSavegamefile1 = nullptr;
 
     FileDialogOptions OpenDialog1;
@@ -344,21 +282,8 @@ private:
     Ticker ticker_{120};
     int ticks_ = 0;
     int levelTicks_ = 0;
-    // The class tests of the definitions in use, and the counts made with them.
-    std::unique_ptr<CodeCategories> categories_;
-    std::unique_ptr<LevelStatistics> statistics_;
-    bool allLevels_ = false;
-    bool statisticsDetailed_ = false;
 
-    std::unique_ptr<LevelEditor> editor_;
-    EditorPanel* editorPanel = nullptr;
-    QLabel* Panel9 = nullptr; // the paste panel, showing the copied picture (Image16)
-    QLabel* toolCursor = nullptr;
-    SelectionFrame* selectionFrame = nullptr;
-    QMenu* PopupMenu2 = nullptr;
-    int hoveredEntry_ = 0;
-    // The side of walls the picker lists preview (left arrow: light).
-    bool lightSide_ = true;
+    EditingPart* editing = nullptr;
 };
 
 } // namespace wolf::maps

@@ -2,8 +2,11 @@
 // must, calls the map document and refreshes the controls from it.
 #include "mainform.h"
 
+#include "editingpart.h"
 #include "magnifierwindow.h"
 #include "overviewwindow.h"
+#include "statisticspanel.h"
+#include "view3dpart.h"
 
 #include "mapeditor/definitions/definitionschoice.h"
 #include "mapeditor/definitions/definitionsfile.h"
@@ -53,8 +56,6 @@ void TForm1::refreshControls()
     bt8->setEnabled(open && document_->hasUnsavedChanges());
     edith->setEnabled(false);
     undoButton->setEnabled(false);
-    view3d->setEnabled(false);
-    lev->setEnabled(false);
     for (QAction* action : {Files1, Savelevellist1, Ignorefakefloorceilings1, Ch1, cnl}) {
         action->setEnabled(open);
     }
@@ -72,8 +73,8 @@ void TForm1::refreshControls()
     }
     refreshDefinitionsControls();
     refreshStatisticsControls();
-    refreshView3DControls();
-    refreshEditorControls();
+    view3D->refreshControls();
+    editing->refreshControls();
     refreshExchangeControls();
 }
 
@@ -94,6 +95,7 @@ OpenFileDialog TForm1::openFileDialog()
     };
 }
 
+// "Open Mapfile"
 void TForm1::gmClick()
 {
     leaveTraceMode();
@@ -140,12 +142,11 @@ void TForm1::openMapFile(const std::filesystem::path& path)
         return;
     }
     closeEditor();
-    viewerPlaced_ = false;
+    view3D->levelReplaced();
     fitWindow_ = true;
     setRememberedFile(path);
     gm->setToolTip(toQString(document_->map().gameFolder()));
     SaveDialog1.initialFolder = document_->map().gameFolder();
-    log_.startRun(path);
     pageNote_.clear();
     showLevelList();
     loadResources(path);
@@ -200,7 +201,7 @@ void TForm1::readResources()
         files, [this](const std::string& text) { return services_.dialogs.confirm(text); },
         [this](int percent) { ProgressBar1->setValue(percent); });
     document_->setSpear(resources_->definitions().spear());
-    statisticsDefinitionsChanged();
+    statisticsPanel->definitionsChanged();
     if (!resources_->pageProblem().empty()) {
         services_.dialogs.warn(resources_->pageProblem() + "\nThe map is shown with symbols only.");
     }
@@ -242,7 +243,7 @@ void TForm1::showLevel()
     if (!resources_) {
         return;
     }
-    resources_->painter().drawLevel(document_->level(), shownLayer(), mapPicture_);
+    resources_->painter().drawLevel(document_->level(), editing->shownLayer(), mapPicture_);
     refreshMarking();
     ++redrawCount_;
     shownPicture_ = toQImage(mapPicture_);
@@ -258,7 +259,7 @@ void TForm1::showLevel()
         rebuildMagnifierSource();
     }
     refreshStatistics();
-    refresh3DView();
+    view3D->refresh();
 }
 
 void TForm1::layOut()
@@ -290,6 +291,7 @@ void TForm1::layOut()
     layOutEditor();
 }
 
+// the level list
 void TForm1::lbx1Click()
 {
     const int row = lbx1->currentRow();
@@ -298,7 +300,7 @@ void TForm1::lbx1Click()
     }
     guarded([&] {
         document_->chooseLevel(row);
-        viewerPlaced_ = false;
+        view3D->levelReplaced();
         // A discarded rename leaves the list too.
         showLevelList();
         markingLevelLoaded();
@@ -308,6 +310,7 @@ void TForm1::lbx1Click()
     refreshControls();
 }
 
+// "Save Maps"
 void TForm1::bt8Click()
 {
     leaveTraceMode();
@@ -319,6 +322,7 @@ void TForm1::bt8Click()
     refreshControls();
 }
 
+// "Restore"
 void TForm1::restoreClick()
 {
     leaveTraceMode();
@@ -332,17 +336,20 @@ void TForm1::restoreClick()
     refreshControls();
 }
 
+// "MISC.."
 void TForm1::menuClick()
 {
     const QRect area = screen() ? screen()->availableGeometry() : QRect(0, 0, 800, 600);
     PopupMenu1->popup(area.center());
 }
 
+// "LOG"
 void TForm1::SpeedButton4Click()
 {
     Form2->showLog(log_.path());
 }
 
+// "Help"
 void TForm1::Image5Click()
 {
     guarded([&] {
@@ -350,6 +357,7 @@ void TForm1::Image5Click()
     });
 }
 
+// "Open game directory"
 void TForm1::Opengamedirectory1Click()
 {
     guarded([&] {
@@ -357,6 +365,7 @@ void TForm1::Opengamedirectory1Click()
     });
 }
 
+// "Files"
 void TForm1::Files1Click()
 {
     OtherFiles others;
@@ -377,6 +386,7 @@ void TForm1::Files1Click()
     Memo1->raise();
 }
 
+// "Save level list"
 void TForm1::Savelevellist1Click()
 {
     FileDialogOptions options = SaveDialog1;
@@ -387,6 +397,7 @@ void TForm1::Savelevellist1Click()
     }
 }
 
+// "Do/Don't Ignore floors+ceilings"
 void TForm1::Ignorefakefloorceilings1Click()
 {
     leaveTraceMode();
@@ -394,6 +405,7 @@ void TForm1::Ignorefakefloorceilings1Click()
     refreshControls();
 }
 
+// "Floors+ceilings"
 void TForm1::SB6Click()
 {
     leaveTraceMode();
@@ -405,6 +417,7 @@ void TForm1::SB6Click()
     refreshControls();
 }
 
+// the timer `Timer1`, every 120 ms
 void TForm1::Timer1Timer()
 {
     if (ticker_.due(services_.clock.milliseconds())) {
@@ -424,7 +437,7 @@ void TForm1::tick()
     }
     // Shortly after a level was chosen its statistics are counted once more.
     if (levelTicks_ == 4 && document_->isOpen()) {
-        countStatistics();
+        statisticsPanel->countLevel();
     }
     blinkMarks();
     refreshControls();

@@ -5,8 +5,10 @@
 
 #include "classeswindow.h"
 #include "definitionseditor.h"
-#include "editorpanel.h"
+#include "editingpart.h"
+#include "statisticspanel.h"
 #include "toolplacement.h"
+#include "view3dpart.h"
 
 #include "mapeditor/definitions/classes.h"
 #include "mapeditor/definitions/columns.h"
@@ -47,9 +49,9 @@ void TForm1::refreshDefinitionsControls()
                                              : QString::fromStdString(classesFile_.filename().string()));
 }
 
+// "Defins": another definitions file, asked for; the palette stays.
 void TForm1::DefinsClick()
 {
-    // "Defins": another definitions file, asked for; the palette stays.
     if (!document_->isOpen()) {
         return;
     }
@@ -59,18 +61,15 @@ void TForm1::DefinsClick()
             {workFolder_, dataFolder_, map.levelCount(), map.isMaptemp(), definitionsFile_, true}, openFileDialog());
         readResources();
         markingResourcesLoaded();
-        if (editor_->isOpen()) {
-            editorPanel->setPickerLists(
-                buildPickerLists(resources_->context(), resources_->pictures(), resources_->pages()));
-        }
+        editing->resourcesChanged();
         showLevel();
     });
     refreshControls();
 }
 
+// "Classes": another classes file, asked for.
 void TForm1::ClassesClick()
 {
-    // "Classes": another classes file, asked for.
     if (!document_->isOpen() || !resources_) {
         return;
     }
@@ -81,6 +80,7 @@ void TForm1::ClassesClick()
     refreshControls();
 }
 
+// "Edit Definition file"
 void TForm1::Edit9Click()
 {
     if (resources_) {
@@ -90,6 +90,7 @@ void TForm1::Edit9Click()
     }
 }
 
+// "Edit Classes file"
 void TForm1::EditClassestxt1Click()
 {
     FileDialogOptions options;
@@ -113,10 +114,35 @@ void TForm1::definitionsChanged()
     guarded([&] {
         resources_->setDefinitionsLines(Form5->edit().lines());
         document_->setSpear(resources_->definitions().spear());
-        statisticsDefinitionsChanged();
+        statisticsPanel->definitionsChanged();
         showLevel();
     });
     refreshControls();
+}
+
+void TForm1::setViewColours(int floor, int ceiling)
+{
+    if (resources_) {
+        resources_->setViewColours(floor, ceiling);
+    }
+    view3D->refresh();
+}
+
+// "Save colors" of the 3D view: the definitions with the colours are saved as
+// SAVE FILE saves them, to the file the user chooses.
+void TForm1::saveViewColours()
+{
+    if (!resources_) {
+        return;
+    }
+    const auto path = services_.dialogs.saveFile(saveDescriptionsDialog(definitionsFile_));
+    if (!path) {
+        return;
+    }
+    guarded([&] {
+        saveDefinitionsFile(*path, resources_->definitions());
+        definitionsFile_ = *path;
+    });
 }
 
 void TForm1::showInDefinitions(int entry, char kind)
@@ -135,7 +161,7 @@ void TForm1::showClickedEntry(TilePos tile)
         || tile.y >= level.height()) {
         return;
     }
-    const EditLayer layer = editor_->isOpen() ? editor_->layer() : EditLayer::Objects;
+    const EditLayer layer = editing->isOpen() ? editing->shownLayer() : EditLayer::Objects;
     const int object = level.planes() > 1 ? level.cell(1, tile.x, tile.y) : 0;
     if (layer == EditLayer::Objects && object != 0 && object != resources_->definitions().specialObject()) {
         showInDefinitions(object + objectOffset, objectKind);
@@ -158,7 +184,7 @@ void TForm1::classesSaved(const std::filesystem::path& file)
     if (resources_) {
         guarded([&] {
             resources_->setClasses(readClassesFile(file));
-            statisticsDefinitionsChanged();
+            statisticsPanel->definitionsChanged();
             showLevel();
         });
         // The editor tells doors by the new door text from now on.

@@ -1,25 +1,23 @@
-// The main window's editor part: EDIT, the layers, the tools and the events
-// the editor's controls send. The level editor makes every change through
-// the document; the handlers forward events in tile coordinates and draw
-// again only what changed.
+// The main window's side of the editing part: its place beside the map, the
+// tiles it changed drawn again, the level title, and closing the editor
+// before another file or level structure replaces the level.
 #include "mainform.h"
 
-#include "editorinput.h"
+#include "codepreviewlabel.h"
+#include "editingpart.h"
 #include "editorpanel.h"
+#include "markingpanel.h"
+#include "statisticspanel.h"
+#include "view3dpart.h"
 
-#include "common/ui/imagelistbox.h"
-
-#include <QAction>
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSpinBox>
-#include <QToolButton>
+
+#include <cstring>
 
 namespace wolf::maps {
 
@@ -31,172 +29,50 @@ constexpr int editorClientWidth = 940;
 
 void TForm1::createEditor()
 {
-    editor_ = std::make_unique<LevelEditor>(*document_);
-    editorPanel = new EditorPanel(this);
-    editorPanel->hide();
-    static_cast<QBoxLayout*>(layout())->addWidget(editorPanel);
-
-    toolCursor = new QLabel(Image1);
-    toolCursor->setObjectName("toolCursor");
-    toolCursor->setAttribute(Qt::WA_TransparentForMouseEvents);
-    toolCursor->hide();
-    selectionFrame = new SelectionFrame(Image1);
-    Panel9 = new QLabel(this);
-    Panel9->setObjectName("Panel9");
-    Panel9->setFrameShape(QFrame::Box);
-    Panel9->setMouseTracking(true);
-    Panel9->installEventFilter(this);
-    Panel9->hide();
-
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName("PopupMenu2");
-    const std::pair<const char*, void (TForm1::*)()> popupItems[] = {{"Cut all", &TForm1::Cutall1Click},
-                                                                     {"Copy all", &TForm1::Copyall1Click},
-                                                                     {"Paste all", &TForm1::Pasteall1Click}};
-    for (const auto& [caption, handler] : popupItems) {
-        QAction* action = PopupMenu2->addAction(caption);
-        action->setObjectName(QString(caption).remove(' ') + "1");
-        connect(action, &QAction::triggered, this, handler);
-    }
-
-    undoButton->setToolTip("Undo latest change");
-    edith->setCheckable(true);
-    connect(edith, &QToolButton::clicked, this, &TForm1::edithClick);
-    connect(undoButton, &QToolButton::clicked, this, &TForm1::fortrydClick);
-    for (const EditLayer layer :
-         {EditLayer::Walls, EditLayer::FloorCodes, EditLayer::Objects, EditLayer::Floors, EditLayer::Ceilings}) {
-        editorPanel->layerButton(layer)->setProperty("tag", static_cast<int>(layer));
-        connect(editorPanel->layerButton(layer), &QToolButton::clicked, this, &TForm1::bt1Click);
-        editorPanel->pickerList(layer)->viewport()->installEventFilter(this);
-    }
-    for (const EditLayer layer : {EditLayer::Walls, EditLayer::FloorCodes, EditLayer::Objects, EditLayer::Floors}) {
-        ImageListBox* list = editorPanel->pickerList(layer);
-        list->installEventFilter(this);
-        // The arrow keys move the preview along the list.
-        connect(list, &QListWidget::currentRowChanged, this, [this, layer](int row) {
-            if (editor_->isOpen()) {
-                previewPickerItem(layer == EditLayer::Floors ? editor_->layer() : layer, row, lightSide_);
-            }
+    editing = new EditingPart(partContext(), *document_, Image1, edith, undoButton);
+    editing->setShownPicture([this]() -> const QImage& { return shownPicture_; });
+    static_cast<QBoxLayout*>(layout())->addWidget(editing->panel());
+    connect(editing, &EditingPart::levelRedrawRequested, this, &TForm1::showLevel);
+    connect(editing, &EditingPart::tilesChanged, this, &TForm1::tilesChanged);
+    connect(editing, &EditingPart::controlsChanged, this, &TForm1::refreshControls);
+    connect(editing, &EditingPart::levelListChanged, this, &TForm1::showLevelList);
+    connect(editing, &EditingPart::titleEdited, this, &TForm1::changeTitle);
+    connect(editing, &EditingPart::entryShown, this, &TForm1::showInDefinitions);
+    connect(editing, &EditingPart::tileClicked, this, &TForm1::showClickedEntry);
+    connect(editing, &EditingPart::toolChosen, this, &TForm1::leaveTraceMode);
+    connect(editing, &EditingPart::itemPreviewed, this,
+            [this](const std::optional<TilePreview>& preview) { indx->showPreview(resources_.get(), preview); });
+    // Another layer, or the walls again: the marks follow and the map is drawn anew.
+    for (const auto signal : {&EditingPart::editorClosed, &EditingPart::layerChosen}) {
+        connect(editing, signal, this, [this] {
+            refreshMarkView();
+            showLevel();
         });
     }
-    for (const Tool tool : {Tool::Pick, Tool::Paint, Tool::Fill, Tool::Select}) {
-        editorPanel->toolButton(tool)->setProperty("tag", static_cast<int>(tool));
-        connect(editorPanel->toolButton(tool), &QToolButton::clicked, this, &TForm1::bt9Click);
-    }
-    connect(editorPanel->bt5, &QToolButton::clicked, this, &TForm1::bt5Click);
-    connect(editorPanel->bt6, &QToolButton::clicked, this, &TForm1::bt6Click);
-    connect(editorPanel->bt7, &QToolButton::pressed, this, &TForm1::bt7MouseDown);
-    connect(editorPanel->dither, &QToolButton::clicked, this, &TForm1::ditherClick);
-    connect(editorPanel->number, &QToolButton::clicked, this, &TForm1::numberClick);
-    connect(editorPanel->SpinEdit1, &QSpinBox::editingFinished, this, &TForm1::SpinEdit1KeyDown);
-    connect(editorPanel->msd, &QSpinBox::valueChanged, this, &TForm1::lsdChange);
-    connect(editorPanel->lsd, &QSpinBox::valueChanged, this, &TForm1::lsdChange);
-    connect(editorPanel->Edit6, &QLineEdit::textEdited, this, &TForm1::Edit6Change);
-    editorPanel->Image14->installEventFilter(this);
+    connect(editing, &EditingPart::structureChosen, this, [this] {
+        refreshMarkView();
+        if (markingPanel->marking()) {
+            showLevel();
+        }
+    });
 }
 
-bool TForm1::editorEventFilter(QObject* watched, QEvent* event)
+const LevelEditor& TForm1::editor() const
 {
-    if (!editor_ || !editor_->isOpen()) {
-        return false;
-    }
-    const QEvent::Type type = event->type();
-    if (watched == Image1 && type == QEvent::Leave) {
-        toolCursor->hide();
-        return false;
-    }
-    const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
-    if (!press && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove && type != QEvent::KeyPress) {
-        return false;
-    }
-    if (type == QEvent::KeyPress) {
-        for (const EditLayer layer : {EditLayer::Walls, EditLayer::FloorCodes, EditLayer::Objects, EditLayer::Floors}) {
-            if (watched == editorPanel->pickerList(layer)) {
-                const EditLayer listLayer = layer == EditLayer::Floors ? editor_->layer() : layer;
-                return imlb1KeyDown(listLayer, static_cast<QKeyEvent*>(event)->key());
-            }
-        }
-        return false;
-    }
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (watched == Image1) {
-        if (press) {
-            Image1MouseDown(mouse);
-            return true;
-        }
-        if (type == QEvent::MouseButtonRelease) {
-            Image1MouseUp(mouse);
-            return true;
-        }
-        Image1MouseMove(mouse); // the magnifier and the tile fields follow as well
-        return false;
-    }
-    if (watched == Panel9 && (press || type == QEvent::MouseMove)) {
-        press ? Image16MouseDown(mouse) : Image16MouseMove(mouse);
-        return true;
-    }
-    if (watched == editorPanel->Image14 && press) {
-        Image14MouseDown(mouse);
-        return true;
-    }
-    for (const EditLayer layer : {EditLayer::Walls, EditLayer::FloorCodes, EditLayer::Objects, EditLayer::Floors}) {
-        if (watched == editorPanel->pickerList(layer)->viewport()) {
-            const EditLayer listLayer = layer == EditLayer::Floors ? editor_->layer() : layer;
-            if (press) {
-                imlb1MouseDown(listLayer, mouse);
-            } else if (type == QEvent::MouseMove) {
-                imlb1MouseMove(listLayer, mouse);
-            }
-        }
-    }
-    return false;
-}
-
-EditLayer TForm1::shownLayer() const
-{
-    return editor_ && editor_->isOpen() ? editor_->layer() : EditLayer::Walls;
-}
-
-void TForm1::edithClick()
-{
-    // EDIT ("Opens the editor part"); pressed again it closes the editor.
-    if (editor_->isOpen()) {
-        closeEditor();
-        refreshControls();
-        return;
-    }
-    if (!document_->isOpen() || !resources_) {
-        return;
-    }
-    editor_->open(static_cast<std::uint16_t>(resources_->definitions().specialObject()));
-    if (document_->savedGame()) {
-        // A saved game is only looked at: no tool changes its level.
-        editor_->switchToolOff();
-    }
-    editorPanel->setPickerLists(buildPickerLists(resources_->context(), resources_->pictures(), resources_->pages()));
-    editorPanel->show();
-    chooseLayer(EditLayer::Walls);
-    refreshControls();
+    return editing->editor();
 }
 
 void TForm1::closeEditor()
 {
-    if (!editor_->isOpen()) {
-        return;
+    if (editing->close()) {
+        refreshMarkView();
+        showLevel(); // in the walls layer again
     }
-    editor_->close();
-    editorPanel->hide();
-    Panel9->hide();
-    toolCursor->hide();
-    selectionFrame->hide();
-    Image1->unsetCursor();
-    refreshMarkView();
-    showLevel(); // in the walls layer again
 }
 
 void TForm1::settleEditorChanges()
 {
-    if (editor_->isOpen() && document_->isOpen() && document_->settleLevelChanges()) {
+    if (editing->isOpen() && document_->isOpen() && document_->settleLevelChanges()) {
         showLevelList();
         showLevel();
     }
@@ -204,83 +80,52 @@ void TForm1::settleEditorChanges()
 
 void TForm1::layOutEditor()
 {
-    if (!editorPanel || editorPanel->isHidden()) {
+    QWidget* panel = editing ? editing->panel() : nullptr;
+    if (!panel || panel->isHidden()) {
         return;
     }
     const int screenWidth = screen() ? screen()->availableSize().width() : 1920;
-    const int needed = leftPanel->width() + ScrollBox1->width() + editorPanel->sizeHint().width() + 8;
+    const int needed = leftPanel->width() + ScrollBox1->width() + panel->sizeHint().width() + 8;
     resize(std::min(std::max({width(), needed, editorClientWidth}), screenWidth), height());
 }
 
-void TForm1::bt1Click()
+void TForm1::changeTitle(const std::string& title)
 {
-    // the layer buttons: Walls, Floor Codes, Objects, Floors, Ceilings
-    chooseLayer(static_cast<EditLayer>(sender()->property("tag").toInt()));
+    guarded([&] {
+        document_->setTitle(title);
+        showLevelList();
+    });
     refreshControls();
 }
 
-void TForm1::chooseLayer(EditLayer layer)
+void TForm1::tilesChanged(const std::vector<TilePos>& tiles)
 {
-    editor_->setLayer(layer);
-    refreshMarkView();
-    showLevel();
-    showItemPictures();
+    redrawTiles(tiles);
+    refreshStatistics();
+    view3D->refresh();
 }
 
-void TForm1::bt9Click()
+void TForm1::redrawTiles(const std::vector<TilePos>& tiles)
 {
-    // the tool buttons: Pick, Paint, Fill, Select
-    const auto tool = static_cast<Tool>(sender()->property("tag").toInt());
-    editor_->chooseTool(tool);
-    if (editor_->tool() != Tool::None) {
-        leaveTraceMode();
-        toolCursor->setPixmap(toolCursorPicture(editor_->tool()));
-        toolCursor->resize(32, 32);
-        Image1->setCursor(Qt::ArrowCursor);
-    }
-    refreshControls();
-}
-
-void TForm1::refreshEditorControls()
-{
-    const bool open = document_->isOpen();
-    const bool editing = editor_->isOpen();
-    edith->setEnabled(open && resources_);
-    edith->setChecked(editing);
-    edith->setToolTip(editing ? "Closes the editor part" : "Opens the editor part");
-    undoButton->setEnabled(open && document_->canUndo());
-    if (!editing) {
+    if (!resources_) {
         return;
     }
-    const bool savedGame = document_->savedGame() != nullptr;
-    for (const Tool tool : {Tool::Pick, Tool::Paint, Tool::Fill, Tool::Select}) {
-        editorPanel->toolButton(tool)->setEnabled(!savedGame);
+    const LevelBuffer& level = document_->level();
+    QPixmap shown = Image1->pixmap();
+    QPainter painter(&shown);
+    for (const TilePos& tile : tiles) {
+        resources_->painter().drawTile(level, editing->shownLayer(), tile.x, tile.y, mapPicture_);
+        const int left = tile.x * tilePitch;
+        const int top = tile.y * tilePitch;
+        for (int row = 0; row < tilePitch; ++row) {
+            std::memcpy(shownPicture_.scanLine(top + row) + left * 3,
+                        &mapPicture_.pixels[static_cast<std::size_t>(top + row) * mapPicture_.width + left],
+                        tilePitch * 3);
+        }
+        painter.drawImage(QPoint(left, top), shownPicture_, QRect(left, top, tilePitch, tilePitch));
     }
-    editorPanel->Edit6->setEnabled(!savedGame);
-    for (const EditLayer layer :
-         {EditLayer::Walls, EditLayer::FloorCodes, EditLayer::Objects, EditLayer::Floors, EditLayer::Ceilings}) {
-        editorPanel->layerButton(layer)->setChecked(layer == editor_->layer());
-        editorPanel->pickerList(layer)->setVisible(editorPanel->pickerList(layer)
-                                                   == editorPanel->pickerList(editor_->layer()));
-    }
-    for (const Tool tool : {Tool::Pick, Tool::Paint, Tool::Fill, Tool::Select}) {
-        editorPanel->toolButton(tool)->setChecked(tool == editor_->tool());
-    }
-    const bool toolActive = editor_->tool() != Tool::None;
-    editorPanel->Panel13->setVisible(toolActive);
-    if (!toolActive) {
-        toolCursor->hide();
-    }
-    editorPanel->dither->setText(editor_->alternating() ? "01" : "LR");
-    editorPanel->bt5->setEnabled(editor_->selection().has_value());
-    editorPanel->bt6->setEnabled(editor_->selection().has_value());
-    editorPanel->bt7->setEnabled(editor_->canPaste());
-    PopupMenu2->findChild<QAction*>("Pasteall1")->setEnabled(editor_->canPaste());
-    editorPanel->number->setStyleSheet(!editorPanel->Panel12->isHidden() ? "color: red" : "");
-    if (open && !editorPanel->Edit6->hasFocus()) {
-        editorPanel->Edit6->setText(fromLatin1(document_->title()));
-    }
-    showSelection();
+    painter.end();
+    Image1->setPixmap(shown);
 }
 
 } // namespace wolf::maps

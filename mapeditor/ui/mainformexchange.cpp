@@ -1,6 +1,10 @@
-// The main window's level exchange: Floedit level files, the level another
-// running editor exported, and the level of a saved game.
+// The main window's saved games: opening one, its definitions, classes,
+// palette and page file, and the map file's controls while it shows.
 #include "mainform.h"
+
+#include "levelexchange.h"
+#include "view3dpart.h"
+#include "view3dwindow.h"
 
 #include "mapeditor/definitions/definitionschoice.h"
 
@@ -26,27 +30,10 @@ constexpr int savedGameLevels = 60;
 
 } // namespace
 
-void TForm1::createExchangeControls()
-{
-    lev->setToolTip("Import this level from another BRAKMIR application");
-    connect(fe, &QToolButton::clicked, this, &TForm1::feClick);
-    connect(lev, &QToolButton::clicked, this, &TForm1::levClick);
-
-    // The menu holds the items in their places; they get their commands here.
-    save1 = PopupMenu1->findChild<QAction*>("save1");
-    OpenSavegamefile1 = PopupMenu1->findChild<QAction*>("OpenSavegamefile1");
-    connect(save1, &QAction::triggered, this, &TForm1::save1Click);
-    connect(OpenSavegamefile1, &QAction::triggered, this, &TForm1::OpenSavegamefile1Click);
-}
-
 void TForm1::refreshExchangeControls()
 {
     const SavedGame* saved = document_->savedGame();
-    const bool mapShown = document_->isOpen() && saved == nullptr;
-    fe->setEnabled(mapShown);
-    // Any export, this editor's own included, can be taken back in.
-    lev->setEnabled(mapShown && fileExists(workFolder_ / "map.lvl") && fileExists(workFolder_ / "mes"));
-    save1->setEnabled(mapShown);
+    exchange->refreshControls(resources_ != nullptr, view3D->window().isVisible());
     OpenSavegamefile1->setEnabled(true);
     if (!saved) {
         if (edith->text() == savedGameEditCaption) {
@@ -74,39 +61,7 @@ std::filesystem::path TForm1::gameFolder() const
     return document_->isOpen() ? document_->map().gameFolder() : OpenDialog1.initialFolder;
 }
 
-void TForm1::feClick()
-{
-    FileDialogOptions options;
-    options.title = "Open Floedit level file";
-    options.filter = "Floedit Levelfile (*.lvl)|*.lvl|All files(*.*)|*.*";
-    options.initialFolder = gameFolder();
-    const auto path = askOpen(options);
-    if (path) {
-        guarded([&] { document_->importFromFile(*path, [this] { showLevel(); }); });
-    }
-    refreshControls();
-}
-
-void TForm1::levClick()
-{
-    guarded([&] { document_->importFromOtherInstance([this] { showLevel(); }); });
-    refreshControls();
-}
-
-void TForm1::save1Click()
-{
-    FileDialogOptions options;
-    options.title = "Save Floedit levelfile";
-    options.filter = "Enhanced Floedit levelfile (*.lvl)|*.lvl|All files(*.*)|*.*";
-    options.defaultExtension = "lvl";
-    options.confirmOverwrite = true;
-    options.initialFolder = gameFolder();
-    const auto path = services_.dialogs.saveFile(options);
-    if (path) {
-        guarded([&] { document_->exportLevel(*path); });
-    }
-}
-
+// "Open a Savegame file "
 void TForm1::OpenSavegamefile1Click()
 {
     settleEditorChanges();
@@ -130,7 +85,7 @@ void TForm1::OpenSavegamefile1Click()
         }
         Memo1->hide();
         closeEditor();
-        viewerPlaced_ = false;
+        view3D->levelReplaced();
         loadSavedGameResources(*path);
         showLevel();
     });

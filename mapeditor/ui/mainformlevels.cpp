@@ -18,6 +18,7 @@
 
 namespace wolf::maps {
 
+// "Change map compression"
 void TForm1::Ch1Click()
 {
     leaveTraceMode();
@@ -32,6 +33,7 @@ void TForm1::Ch1Click()
     refreshControls();
 }
 
+// "Change number of levels or their sizes"
 void TForm1::cnlClick()
 {
     if (!document_->isOpen()) {
@@ -47,6 +49,7 @@ void TForm1::cnlClick()
     refreshControls();
 }
 
+// the warning sign of the level structure panel ("For experts only")
 void TForm1::Image17Click()
 {
     if (!services_.dialogs.confirm(texts::forExperts)) {
@@ -57,6 +60,7 @@ void TForm1::Image17Click()
     services_.dialogs.inform(texts::maxLevelSize);
 }
 
+// "Execute" of the level structure panel
 void TForm1::execClick()
 {
     leaveTraceMode();

@@ -6,13 +6,11 @@
 
 #include "codepreviewlabel.h"
 #include "definitionseditor.h"
-#include "editorpanel.h"
+#include "editingpart.h"
 #include "markingpanel.h"
 #include "tileinformationpanel.h"
 
 #include "mapeditor/definitions/columns.h"
-
-#include "common/ui/imagelistbox.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -32,12 +30,10 @@ QWidget* TForm1::createMarkingPanel()
         indx->showPreview(resources_.get(), fields.preview);
     });
     // A right click while tracing filled with this code: the right item.
-    connect(markingPanel, &MarkingPanel::traceFilled, this, [this](int code) {
-        editor_->setItem(EditLayer::Walls, Side::Right, static_cast<std::uint16_t>(code));
-        showItemPictures();
-    });
+    connect(markingPanel, &MarkingPanel::traceFilled, this,
+            [this](int code) { editing->setItem(EditLayer::Walls, Side::Right, static_cast<std::uint16_t>(code)); });
     connect(markingPanel, &MarkingPanel::toolOffRequested, this, [this] {
-        editor_->switchToolOff();
+        editing->switchToolOff();
         refreshControls();
     });
     // An entry clicked in the entry list becomes the item of that button:
@@ -46,8 +42,7 @@ QWidget* TForm1::createMarkingPanel()
             [this](int entry, bool objectMeaning, Qt::MouseButton button) {
                 const Side side = button == Qt::RightButton ? Side::Right : Side::Left;
                 const EditLayer layer = objectMeaning ? EditLayer::Objects : EditLayer::Walls;
-                editor_->setItem(layer, side, static_cast<std::uint16_t>(objectMeaning ? entry - 256 : entry));
-                showItemPictures();
+                editing->setItem(layer, side, static_cast<std::uint16_t>(objectMeaning ? entry - 256 : entry));
                 // "Modify image #s" starts here; the definitions editor shows it.
                 Form5->setFirstItem(entry);
                 showInDefinitions(entry, objectMeaning ? objectKind : solidKind);
@@ -66,15 +61,7 @@ void TForm1::markingResourcesLoaded()
 
 void TForm1::refreshMarkView()
 {
-    MarkView view;
-    const LevelBuffer& level = document_->level();
-    if (editor_->isOpen() && isStructureLayer(editor_->layer()) && level.planes() == 3) {
-        view.floorView = true;
-        view.ceilings = editor_->layer() == EditLayer::Ceilings;
-        const ImageListBox* structures = editorPanel->pickerList(EditLayer::Floors);
-        view.structure = editorPanel->codeAt(EditLayer::Floors, structures->currentRow());
-    }
-    markingPanel->setMarkView(view);
+    markingPanel->setMarkView(editing->markView());
 }
 
 void TForm1::markingLevelLoaded()

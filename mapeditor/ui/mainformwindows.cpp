@@ -6,13 +6,14 @@
 #include "codepreviewlabel.h"
 #include "compressionwindow.h"
 #include "definitionseditor.h"
+#include "levelexchange.h"
 #include "levelstructurepanel.h"
 #include "magnifierwindow.h"
 #include "overviewwindow.h"
 #include "sizeprompt.h"
-#include "statisticswindow.h"
 #include "tileinformationpanel.h"
 #include "toolplacement.h"
+#include "view3dpart.h"
 
 #include "common/ui/logwindow.h"
 
@@ -24,8 +25,8 @@ void TForm1::createWindows()
 {
     // In the order the editor has always made them.
     Form2 = new LogWindow(services_.dialogs, this);
-    createView3D();
-    Form4 = new TForm4(this);
+    view3D = new View3DPart(partContext(), view3d, Image1);
+    createStatisticsControls();
     Form5 = new DefinitionsEditor(services_.dialogs, log_, this);
     Form7 = new OverviewWindow(this);
     Form9 = new ClassesWindow(services_.dialogs, log_, this);
@@ -42,10 +43,16 @@ void TForm1::createWindows()
     connect(Form7, &OverviewWindow::mapPixelHovered, this, &TForm1::showTileInformation);
     connect(Form12, &MagnifierWindow::layerChosen, this, &TForm1::rebuildMagnifierSource);
     connectDefinitionsWindows();
-    // Closing the statistics window ends the whole-game mode.
-    connect(Form4, &TForm4::closed, this, [this] { allLevels_ = false; });
+    connect(view3D, &View3DPart::coloursChosen, this, &TForm1::setViewColours);
+    connect(view3D, &View3DPart::saveColoursClicked, this, &TForm1::saveViewColours);
+    connect(view3D, &View3DPart::visibilityChanged, this, &TForm1::refreshControls);
+    exchange->setSources(
+        {[this]() -> const RgbImage& { return mapPicture_; }, &view3D->window(), [this] { return gameFolder(); }});
+    connect(exchange, &LevelExchange::levelReplaced, this, &TForm1::showLevel);
+    connect(exchange, &LevelExchange::commandFinished, this, &TForm1::refreshControls);
 }
 
+// "Overview"
 void TForm1::overviewClick()
 {
     if (resources_ && document_->isOpen()) {
@@ -54,6 +61,7 @@ void TForm1::overviewClick()
     }
 }
 
+// "Magnifier" ("Magnified 2.5 times")
 void TForm1::SpeedButton6Click()
 {
     if (!SpeedButton6->isChecked()) {

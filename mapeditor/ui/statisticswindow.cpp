@@ -8,7 +8,7 @@
 
 namespace wolf::maps {
 
-TForm4::TForm4(QWidget* parent)
+StatisticsWindow::StatisticsWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName("StatisticsWindow");
@@ -29,7 +29,7 @@ TForm4::TForm4(QWidget* parent)
     resize(clientWidth, 480);
 }
 
-void TForm4::showReport(const std::vector<std::string>& lines)
+void StatisticsWindow::showReport(const std::vector<std::string>& lines)
 {
     QStringList texts;
     for (const std::string& line : lines) {
@@ -39,7 +39,7 @@ void TForm4::showReport(const std::vector<std::string>& lines)
     Memo1->moveCursor(QTextCursor::Start);
 }
 
-std::vector<std::string> TForm4::reportLines() const
+std::vector<std::string> StatisticsWindow::reportLines() const
 {
     std::vector<std::string> lines;
     const QString text = Memo1->toPlainText();
@@ -52,7 +52,7 @@ std::vector<std::string> TForm4::reportLines() const
     return lines;
 }
 
-void TForm4::closeEvent(QCloseEvent* event)
+void StatisticsWindow::closeEvent(QCloseEvent* event)
 {
     emit closed();
     QWidget::closeEvent(event);

@@ -9,15 +9,15 @@ class QPlainTextEdit;
 
 namespace wolf::maps {
 
-// TForm4 "Statistics": the report in one memo, on top of the main window,
+// The statistics window (TForm4) "Statistics": the report in one memo, on top of the main window,
 // 272 pixels wide with the memo filling its height. Closing it ends the
 // whole-game mode.
-class TForm4 : public QWidget {
+class StatisticsWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr int clientWidth = 272;
 
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit StatisticsWindow(QWidget* parent = nullptr);
 
     // Replaces the report and puts the caret at its start.
     void showReport(const std::vector<std::string>& lines);
