@@ -1,9 +1,7 @@
 #include "mainform.h"
 
-#include "common/clock.h"
-#include "common/ui/desktop.h"
-#include "common/ui/programmain.h"
-#include "common/ui/qtdialogs.h"
+#include "common/random.h"
+#include "common/ui/editorwindow.h"
 
 #include <QApplication>
 
@@ -12,20 +10,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const wolf::ProgramOptions options = wolf::parseProgramOptions(QApplication::arguments());
-    const std::optional<wolf::ProgramFolders> folders = wolf::editorFolders(options);
-    if (!folders) {
-        return 1;
-    }
-    wolf::QtDialogs dialogs;
-    wolf::QtDesktop desktop;
-    const wolf::SystemClock clock;
     wolf::SeededRandom random(std::random_device{}());
-    wolf::maps::TForm1 form(*folders, {dialogs, desktop, clock, random});
-    dialogs.setParent(&form);
-    if (options.openFile) {
-        form.setRememberedFile(*options.openFile);
-        form.gmClick();
-    }
-    return wolf::runMainWindow(form, options);
+    return wolf::editorMain([&](const wolf::ProgramFolders& folders, const wolf::WindowServices& services) {
+        return std::make_unique<wolf::maps::TForm1>(folders, wolf::maps::Services{services, random});
+    });
 }

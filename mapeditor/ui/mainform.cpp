@@ -9,12 +9,12 @@
 #include "common/error.h"
 #include "common/files.h"
 #include "common/ui/fixedpitchlist.h"
+#include "common/ui/gametestbutton.h"
 #include "common/ui/handlerguard.h"
 #include "common/ui/logwindow.h"
 #include "common/ui/speedbutton.h"
 #include "common/ui/windowlook.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -47,7 +47,7 @@ QToolButton* panelButton(QWidget* parent, const char* name, const QString& capti
 } // namespace
 
 TForm1::TForm1(ProgramFolders folders, Services services, QWidget* parent)
-    : QWidget(parent)
+    : EditorWindow(services.dialogs, parent)
     , workFolder_(std::move(folders.work))
     , dataFolder_(std::move(folders.data))
     , services_(services)
@@ -68,6 +68,7 @@ void TForm1::createControls()
     leftPanel->setFixedWidth(leftPanelWidth);
     gm = panelButton(leftPanel, "gm", "Open Mapfile", "Open a GAMEMAPS file");
     bt8 = panelButton(leftPanel, "bt8", "Save Maps", "Save maps");
+    createTestInGame();
     restore = panelButton(leftPanel, "restore", "Restore", "Restore maps from backup");
     edith = panelButton(leftPanel, "edith", "EDIT", "Opens the editor part");
     menu = panelButton(leftPanel, "menu", "MISC..", "Miscellaneous actions");
@@ -112,6 +113,7 @@ void TForm1::createControls()
     column->addLayout(pair(Defins, Classes));
     // Pairs of buttons, so the panel fits a laptop's screen.
     column->addLayout(pair(bt8, restore));
+    column->addWidget(testInGame);
     column->addLayout(pair(edith, undoButton));
     column->addLayout(pair(exchange->otherInstanceButton(), exchange->fileButton()));
     column->addWidget(SB6);
@@ -279,21 +281,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
         view3D->mapPressed(at);
         if (document_->isOpen() && at.x() >= 0 && at.y() >= 0) {
-            showClickedEntry({at.x() / tilePitch, at.y() / tilePitch});
+            lastClicked_ = TilePos{at.x() / tilePitch, at.y() / tilePitch};
+            showClickedEntry(*lastClicked_);
         }
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    if (!FormCloseQuery()) {
-        event->ignore();
-        return;
-    }
-    FormClose();
-    Form2->close();
-    event->accept();
+    return EditorWindow::eventFilter(watched, event);
 }
 
 bool TForm1::FormCloseQuery()
@@ -325,11 +317,6 @@ void TForm1::writeSettings()
 MapPartContext TForm1::partContext()
 {
     return {*document_, [this] { return resources_.get(); }, services_.dialogs, log_, this};
-}
-
-void TForm1::guarded(const std::function<void()>& body)
-{
-    runHandler(services_.dialogs, log_, body);
 }
 
 } // namespace wolf::maps

@@ -3,6 +3,7 @@
 #include "mapeditor/definitions/definitionschoice.h"
 #include "mapeditor/document/mapdocument.h"
 #include "mapeditor/edit/leveleditor.h"
+#include "mapeditor/render3d/viewgeometry.h"
 #include "mapeditor/view/mapresources.h"
 
 #include "mappartcontext.h"
@@ -13,6 +14,7 @@
 #include "common/ticker.h"
 #include "common/toollog.h"
 #include "common/ui/dialogs.h"
+#include "common/ui/editorwindow.h"
 
 #include <QImage>
 #include <QPoint>
@@ -36,6 +38,8 @@ namespace wolf {
 class Clock;
 class Desktop;
 class FixedPitchList;
+class GameTestButton;
+struct GameTestRequest;
 class LogWindow;
 } // namespace wolf
 
@@ -57,12 +61,9 @@ struct UsedCodes;
 class StatisticsPanel;
 class View3DPart;
 
-// The outside world of the window: dialogs, the desktop's programs, the
-// clock and the random source of the level store.
-struct Services {
-    Dialogs& dialogs;
-    Desktop& desktop;
-    const Clock& clock;
+// The outside world of the window: that of every editor and the random
+// source of the level store.
+struct Services : WindowServices {
     RandomSource& random;
 };
 
@@ -71,7 +72,7 @@ struct Services {
 // the resources and the layout, and wires its parts: marking (MarkingPanel),
 // editing (EditingPart), statistics (StatisticsPanel), the 3D view
 // (View3DPart) and the level exchange (LevelExchange).
-class TForm1 : public QWidget {
+class TForm1 : public EditorWindow {
     Q_OBJECT
 public:
     TForm1(ProgramFolders folders, Services services, QWidget* parent = nullptr);
@@ -79,6 +80,7 @@ public:
 
     // Proposes `file` for the first "Open Mapfile", as the remembered map file is.
     void setRememberedFile(const std::filesystem::path& file);
+    void openAtStart(const std::filesystem::path& file) override;
 
     const MapDocument& document() const { return *document_; }
     // The document itself, for the editing tools that change the level.
@@ -129,17 +131,21 @@ public slots:
     void Timer1Timer();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool FormCloseQuery() override;
+    bool hasUnsavedWork() const override { return document_->isOpen() && document_->hasUnsavedChanges(); }
+    void FormClose() override;
+    ToolLog& handlerLog() override { return log_; }
 
 private:
     void createControls();
+    void createTestInGame();
+    // "Test from here": the level as edited, the player on the tile last
+    // clicked, facing `facing`.
+    std::optional<GameTestRequest> testFromHere(Facing facing);
     void createMenu();
     void FormCreate();
-    bool FormCloseQuery();
-    void FormClose();
     void writeSettings();
-    void guarded(const std::function<void()>& body);
     // What the window's parts read and report through.
     MapPartContext partContext();
     void refreshControls();
@@ -219,6 +225,9 @@ private:
 
     QToolButton* gm = nullptr;
     QToolButton* bt8 = nullptr;
+    GameTestButton* testInGame = nullptr;
+    // Where the player starts for "Test from here".
+    std::optional<TilePos> lastClicked_;
     QToolButton* restore = nullptr;
     QToolButton* edith = nullptr;
     QToolButton* menu = nullptr;

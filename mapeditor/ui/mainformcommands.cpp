@@ -2,6 +2,8 @@
 // must, calls the map document and refreshes the controls from it.
 #include "mainform.h"
 
+#include "common/ui/gametestbutton.h"
+
 #include "editingpart.h"
 #include "magnifierwindow.h"
 #include "overviewwindow.h"
@@ -54,6 +56,7 @@ void TForm1::refreshControls()
     lbx1->setVisible(open);
     restore->setEnabled(open && document_->canRestore());
     bt8->setEnabled(open && document_->hasUnsavedChanges());
+    testInGame->setEnabled(open);
     edith->setEnabled(false);
     undoButton->setEnabled(false);
     for (QAction* action : {Files1, Savelevellist1, Ignorefakefloorceilings1, Ch1, cnl}) {

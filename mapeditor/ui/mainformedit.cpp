@@ -38,7 +38,10 @@ void TForm1::createEditor()
     connect(editing, &EditingPart::levelListChanged, this, &TForm1::showLevelList);
     connect(editing, &EditingPart::titleEdited, this, &TForm1::changeTitle);
     connect(editing, &EditingPart::entryShown, this, &TForm1::showInDefinitions);
-    connect(editing, &EditingPart::tileClicked, this, &TForm1::showClickedEntry);
+    connect(editing, &EditingPart::tileClicked, this, [this](TilePos tile) {
+        lastClicked_ = tile;
+        showClickedEntry(tile);
+    });
     connect(editing, &EditingPart::toolChosen, this, &TForm1::leaveTraceMode);
     connect(editing, &EditingPart::itemPreviewed, this,
             [this](const std::optional<TilePreview>& preview) { indx->showPreview(resources_.get(), preview); });

@@ -34,7 +34,6 @@ public:
     void setViewer(MapTile viewer);
     Facing facing() const { return facing_; }
     bool fixedView() const { return fixed_; }
-    bool skyOn() const { return sky_; }
     int factor() const { return factor_; }
 
     // `flr` and `cei` (0..256) as the definitions header holds them.

@@ -1,5 +1,6 @@
 // The ways out of the editor and the files another opening uses: every mode
 // can be left without a restart, and nothing of another game is taken unasked.
+#include "gamemapreader.h"
 #include "mapwindow.h"
 #include "savedgamefixture.h"
 #include "view/viewfixture.h"
@@ -12,9 +13,12 @@
 #include "common/files.h"
 #include "common/settings.h"
 
+#include "support/recordingport.h"
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 
 namespace wolf::maps::test {
@@ -64,6 +68,40 @@ protected:
         return fixture.build();
     }
 };
+
+// "Test in game" plays the level shown as edited, saved or not; "Test from
+// here" starts the player on the tile last clicked, in the copy only.
+TEST_F(MapEditorWindow, TestInGamePlaysTheLevelAsEditedAndTestFromHereMovesOnlyTheCopysStart)
+{
+    open();
+    const wolf::test::RecordingPort port(work, "GAMEMAPS.WL6 MAPHEAD.WL6");
+    port.chooseFor(work.path(), game.path());
+    const Bytes gameMaps = readFile(mapPath);
+    paintTile(0, 0);
+    const std::uint16_t painted = form->document().level().cell(0, 0, 0);
+    click("TestInGame");
+    ASSERT_NE(port.waitForRecord().find(" 0 "), std::string::npos);
+    const auto played = [&port] {
+        return GameMapReader(port.played("GAMEMAPS.WL6"), Layout::Gamemaps).levels(port.played("MAPHEAD.WL6"));
+    };
+    EXPECT_EQ(played().at(0).at(2), painted);
+    EXPECT_EQ(readFile(mapPath), gameMaps);
+
+    click("edith");
+    QAction* fromHere = control<QToolButton>("TestInGame")->menu()->findChild<QAction*>("TestFromHereEast");
+    clickTile(16, 5); // a wall
+    dialogs.expectInfo("Click a tile of the map that is no wall and no door first: the player starts there.");
+    fromHere->trigger();
+    clickTile(5, 5);
+    std::filesystem::remove(port.record());
+    dialogs.expectConfirm("The game is still running. Restart it with the current changes?", true);
+    fromHere->trigger();
+    ASSERT_FALSE(port.waitForRecord().empty());
+    constexpr std::size_t side = 64;
+    EXPECT_EQ(played().at(0).at(2 + side * side + 5 * side + 5), 20); // the start, facing east
+    EXPECT_EQ(form->document().level().cell(1, 5, 5), 0);
+    EXPECT_TRUE(dialogs.done());
+}
 
 TEST_F(MapEditorWindow, EditPressedAgainLeavesTheEditorAndOpeningStaysReachable)
 {
@@ -188,7 +226,7 @@ TEST_F(MapEditorWindow, ThePageFileIsTheOneBesideTheMapInAnyLetterCase)
     settings.setLine(5, otherVswap.string());
     settings.save(work / SharedSettings::fileName);
     form =
-        std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{dialogs, desktop, clock, random});
+        std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{{dialogs, desktop, clock}, random});
     open();
     ASSERT_NE(form->resources(), nullptr);
     EXPECT_FALSE(form->resources()->hasPages());
@@ -218,7 +256,7 @@ TEST_F(MapEditorWindow, AnotherGameGetsTheDefinitionsThatSuitIt)
     settings.setLine(3, (work / "BRAKMIR" / "wolfensteinSW.txt").string());
     settings.save(work / SharedSettings::fileName);
     form =
-        std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{dialogs, desktop, clock, random});
+        std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{{dialogs, desktop, clock}, random});
     open(); // as the command line opens a file
     EXPECT_EQ(form->resources()->files().definitions.filename(), suggestDefinitions(3, false).fileName);
     EXPECT_TRUE(dialogs.done());

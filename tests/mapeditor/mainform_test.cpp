@@ -36,7 +36,7 @@ TEST_F(MapWindow, StartingRemovesTheWorkFilesOfEndedInstancesOnly)
     auto running = InstanceLock::tryTake(work / "map1.lock");
     ASSERT_TRUE(running);
     form =
-        std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{dialogs, desktop, clock, random});
+        std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()}, Services{{dialogs, desktop, clock}, random});
     EXPECT_FALSE(fileExists(work / "map0"));
     EXPECT_FALSE(fileExists(work / "map2"));
     EXPECT_TRUE(fileExists(work / "map1"));
@@ -230,7 +230,8 @@ TEST_F(MapWindow, SuppliedDataIsOnlyReadAndWorkFilesStayInTheWorkFolder)
         return entries;
     };
     const std::vector<std::string> before = listing(data.path());
-    form = std::make_unique<TForm1>(ProgramFolders{own.path(), data.path()}, Services{dialogs, desktop, clock, random});
+    form =
+        std::make_unique<TForm1>(ProgramFolders{own.path(), data.path()}, Services{{dialogs, desktop, clock}, random});
     open();
     form->document().beginChange().setCell(1, 3, 4, 0x1234);
     tick();

@@ -49,7 +49,7 @@ protected:
         mapPath = game.write("GAMEMAPS.WL6", fixture.map);
         game.write("MAPHEAD.WL6", fixture.maphead());
         form = std::make_unique<TForm1>(ProgramFolders{work.path(), work.path()},
-                                        Services{dialogs, desktop, clock, random});
+                                        Services{{dialogs, desktop, clock}, random});
     }
 
     void open()

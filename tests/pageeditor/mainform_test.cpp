@@ -168,10 +168,8 @@ TEST_F(PageWindow, TestInGamePlaysTheUnsavedChangeFromACopy)
     const test::RecordingPort port(work, gameFile.filename().string());
     port.chooseFor(work.path(), game.path());
     click("TestInGame");
-    const std::string record = port.waitForRecord();
-    const std::size_t played = record.find('\n') + 1;
-    ASSERT_GT(played, 0U) << record;
-    EXPECT_EQ(engineWall(Bytes(record.begin() + static_cast<std::ptrdiff_t>(played), record.end()), 2), Bytes(4096, 7));
+    ASSERT_FALSE(port.waitForRecord().empty());
+    EXPECT_EQ(engineWall(port.played(gameFile.filename().string()), 2), Bytes(4096, 7));
     EXPECT_EQ(readFile(gameFile), original);
 }
 

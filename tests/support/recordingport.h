@@ -15,18 +15,17 @@
 
 namespace wolf::test {
 
-// A stand-in for a source port, for "Test in game": it writes down its
-// arguments and then the bytes of game file `recorded` as it found them in
-// the folder it was started in, then plays until it is ended.
+// A stand-in for a source port, for "Test in game": it copies the game files
+// `recorded` (names separated by blanks) as it finds them in the folder it
+// was started in, writes down its arguments, then plays until it is ended.
 class RecordingPort {
 public:
     RecordingPort(const TempFolder& folder, const std::string& recorded)
         : record_(folder / "port-record.txt")
     {
-        const std::filesystem::path script =
-            folder.writeText("port.sh", "#!/bin/sh\n{ echo \"$@\"; cat " + recorded
-                                            + "; } > \"$2.tmp\"\nmv \"$2.tmp\" \"$2\"\n"
-                                              "exec sleep 60\n");
+        const std::filesystem::path script = folder.writeText(
+            "port.sh", "#!/bin/sh\nmkdir -p \"$2.files\" && cp " + recorded
+                           + " \"$2.files/\" && echo \"$@\" > \"$2.tmp\" && mv \"$2.tmp\" \"$2\"\nexec sleep 60\n");
         ::chmod(script.c_str(), 0755);
         engine_ = game::Engine{
             game::Engine::Kind::Port, script.string(), "--record " + record_.string() + " {level} {folder}", {}, false};
@@ -44,8 +43,11 @@ public:
         settings.save(file);
     }
 
+    // A game file as the port found it.
+    Bytes played(const std::string& name) const { return readFile(record_.string() + ".files/" + name); }
+
     // Lets the window's timers run until the port has written its record
-    // (five seconds at most); its text, or nothing.
+    // (five seconds at most); its arguments, or nothing.
     std::string waitForRecord() const
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -74,7 +74,8 @@ TEST_F(GameTesterTest, TheCurrentFilesArePlayedFromACopyAndARunningTestIsRestart
         tester.test(game.path(), {{"GAMEMAPS.WL1", Bytes{'n', 'e', 'w'}}}, 4);
         ASSERT_TRUE(waitFor([&] { return fs::exists(record); }));
         firstCopy = tester.scratchFolder();
-        EXPECT_EQ(test::readText(record), "--record " + record.string() + " 4 " + firstCopy.string() + "\nnew");
+        EXPECT_EQ(test::readText(record), "--record " + record.string() + " 4 " + firstCopy.string() + "\n");
+        EXPECT_EQ(port.played("GAMEMAPS.WL1"), (Bytes{'n', 'e', 'w'}));
         EXPECT_EQ(test::readText(game / "GAMEMAPS.WL1"), "maps");
         EXPECT_EQ(game::EngineSettings::load(work / "testgame.ini").engineFor(game.path())->program,
                   portEngine.program);
@@ -88,7 +89,8 @@ TEST_F(GameTesterTest, TheCurrentFilesArePlayedFromACopyAndARunningTestIsRestart
         tester.test(game.path(), {{"GAMEMAPS.WL1", Bytes{'3'}}}, std::nullopt);
         ASSERT_TRUE(waitFor([&] { return fs::exists(record); }));
         EXPECT_EQ(test::readText(record),
-                  "--record " + record.string() + " 4 " + tester.scratchFolder().string() + "\n3");
+                  "--record " + record.string() + " 4 " + tester.scratchFolder().string() + "\n");
+        EXPECT_EQ(port.played("GAMEMAPS.WL1"), Bytes{'3'});
         EXPECT_FALSE(fs::exists(firstCopy));
         firstCopy = tester.scratchFolder();
         EXPECT_TRUE(tester.running());
@@ -173,7 +175,8 @@ TEST_F(GameTesterTest, F9AndTheButtonTestTheWindowsCurrentFiles)
     QTest::keyClick(&window, Qt::Key_F9);
     ASSERT_TRUE(waitFor([&] { return fs::exists(record); }));
     EXPECT_EQ(test::readText(record),
-              "--record " + record.string() + " 2 " + button->tester().scratchFolder().string() + "\n9");
+              "--record " + record.string() + " 2 " + button->tester().scratchFolder().string() + "\n");
+    EXPECT_EQ(port.played("GAMEMAPS.WL1"), Bytes{'9'});
 
     fs::remove(record);
     dialogs.expectConfirm("The game is still running. Restart it with the current changes?", true);
