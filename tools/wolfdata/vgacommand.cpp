@@ -6,6 +6,7 @@
 #include "grapheditor/chunks/chunkcatalog.h"
 #include "grapheditor/chunks/chunkstore.h"
 #include "grapheditor/chunks/chunktype.h"
+#include "grapheditor/chunks/graphicsdocument.h"
 #include "grapheditor/chunks/importfit.h"
 #include "grapheditor/chunks/palettechunk.h"
 #include "grapheditor/chunks/pictureimport.h"
@@ -16,9 +17,11 @@
 #include "grapheditor/codec/huffmandecoder.h"
 #include "grapheditor/codec/huffmantree.h"
 
+#include "common/clock.h"
 #include "common/error.h"
 #include "common/files.h"
 #include "common/palettefile.h"
+#include "common/privatefolder.h"
 #include "common/ui/qimages.h"
 
 #include <algorithm>
@@ -234,15 +237,27 @@ int replace(const Arguments& arguments, std::ostream& out, std::ostream& err)
         err << "wolfdata: nothing replaced\n";
         return 1;
     }
-    const auto stored = storeChunk(graphics.file, pictures, CodeTable(graphics.tree), chunk, *data, false, prompts,
-                                   graphics.catalog.tiles());
-    if (!stored) {
+    // The change goes through the editor's own document, on a work folder of
+    // this run's; the game files as the document then has them are written.
+    const PrivateFolder work(fs::temp_directory_path(), "wolfdata-vga-");
+    const SystemClock clock;
+    GraphicsDocument document(work.path(), clock);
+    document.open(graphics.file.graphPath(), GraphicsDocument::dictionaryFor(graphics.file.graphPath()));
+    const int index = chunk - graphics.catalog.firstPicture();
+    const std::optional<PictureSize> size = index >= 0 && static_cast<std::size_t>(index) < pictures.size()
+                                                ? std::optional(pictures[static_cast<std::size_t>(index)])
+                                                : std::nullopt;
+    if (!document.store(chunk, *data, size, prompts)) {
         err << "wolfdata: nothing replaced\n";
         return 1;
     }
     fs::create_directories(*outDir);
-    writeFileAtomic(*outDir / graphics.file.headerPath().filename(), stored->header);
-    writeFileAtomic(*outDir / graphics.file.graphPath().filename(), stored->graph);
+    std::vector<FileContents> written;
+    for (const GameFileContents& file : document.currentFiles()) {
+        written.push_back({*outDir / file.name, file.contents});
+    }
+    writeFilesAtomic(written);
+    document.close();
     out << "Chunk " << chunk << " replaced: " << (*outDir / graphics.file.graphPath().filename()).string() << "\n";
     return 0;
 }
