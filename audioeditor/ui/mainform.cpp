@@ -79,11 +79,7 @@ void TForm1::createControls()
     sb4 = speedButton(commandPanel, "sb4", "Restore game", "Restore the game from backup");
     testInGame = new GameTestButton(
         workFolder_, services_.dialogs, document_.log(),
-        [this] {
-            return document_.isOpen() ? std::optional<GameTestRequest>(
-                       {document_.gameAudio().parent_path(), document_.currentFiles(), {}})
-                                      : std::nullopt;
-        },
+        [this] { return openGameTest(document_.isOpen(), document_.gameAudio(), document_.currentFiles()); },
         commandPanel);
     commandPanel->setLayout(controlRow({sb9, sb3, testInGame, sb2, sb4}));
 

@@ -8,6 +8,15 @@
 
 namespace wolf {
 
+std::optional<GameTestRequest> openGameTest(bool open, const std::filesystem::path& gameFile,
+                                            std::vector<GameFileContents> files)
+{
+    if (!open) {
+        return std::nullopt;
+    }
+    return GameTestRequest{gameFile.parent_path(), std::move(files), std::nullopt};
+}
+
 GameTestButton::GameTestButton(const std::filesystem::path& workFolder, Dialogs& dialogs, ToolLog& log,
                                std::function<std::optional<GameTestRequest>()> request, QWidget* window)
     : QToolButton(window)

@@ -21,6 +21,11 @@ struct GameTestRequest {
     std::optional<int> map;
 };
 
+// The test of an editor whose game file `gameFile` is open, with `files` as
+// edited; nothing while no file is open.
+std::optional<GameTestRequest> openGameTest(bool open, const std::filesystem::path& gameFile,
+                                            std::vector<GameFileContents> files);
+
 // "Test in game" (F9 in the whole window): plays the window's current files
 // in a scratch copy of the game folder. Its menu holds "Game program…" and
 // whatever the window adds (the map editor's "Test from here").

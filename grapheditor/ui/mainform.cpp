@@ -148,11 +148,7 @@ QWidget* TForm1::createLeftPanel()
     rest = speedButton(leftPanel, "rest", "Restore game");
     testInGame = new GameTestButton(
         workFolder_, services_.dialogs, document_.log(),
-        [this] {
-            return document_.isOpen() ? std::optional<GameTestRequest>(
-                       {document_.gameGraph().parent_path(), document_.currentFiles(), {}})
-                                      : std::nullopt;
-        },
+        [this] { return openGameTest(document_.isOpen(), document_.gameGraph(), document_.currentFiles()); },
         leftPanel);
     addBox_ = new AddItemBox(document_, services_.dialogs, leftPanel);
 

@@ -282,9 +282,8 @@ QWidget* TForm1::createToolRow()
     testInGame = new GameTestButton(
         workFolder_, services_.dialogs, model_.document().log(),
         [this] {
-            return model_.document().isOpen() ? std::optional<GameTestRequest>(
-                       {model_.document().gameFile().parent_path(), model_.document().currentFiles(), {}})
-                                              : std::nullopt;
+            return openGameTest(model_.document().isOpen(), model_.document().gameFile(),
+                                model_.document().currentFiles());
         },
         this);
     toolRow->setLayout(
