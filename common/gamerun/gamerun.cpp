@@ -11,6 +11,8 @@ namespace wolf::game {
 namespace {
 
 constexpr int windowScale = 2;
+// An engine that ends this soon did not get as far as playing.
+constexpr auto startingTime = std::chrono::seconds(3);
 
 std::vector<std::string> engineCommand(const Engine& engine, const RunPlace& place,
                                        const std::filesystem::path& logFolder)
@@ -49,8 +51,14 @@ GameRun::GameRun(const Engine& engine, const RunPlace& place, Screen screen, con
         std::filesystem::create_directories(home);
         environment.push_back("HOME=" + home.string());
     }
+    started_ = std::chrono::steady_clock::now();
     engine_ =
         std::make_unique<ChildProcess>(command, ChildProcess::Options{environment, outputFile_, -1, place.folder});
+}
+
+bool GameRun::endedAtStart()
+{
+    return !running() && std::chrono::steady_clock::now() - started_ < startingTime;
 }
 
 std::string GameRun::output() const

@@ -30,6 +30,9 @@ public:
 
     // False once the engine has ended (the game quit, with an error or not).
     bool running() { return engine_->running(); }
+    // The engine ended within its first seconds: it never got as far as
+    // playing, and its output says why.
+    bool endedAtStart();
     // What the engine wrote to its standard output and error so far.
     std::string output() const;
 
@@ -56,6 +59,7 @@ private:
     std::optional<XvfbDisplay> display_;
     std::filesystem::path outputFile_;
     std::unique_ptr<ChildProcess> engine_;
+    std::chrono::steady_clock::time_point started_;
 };
 
 } // namespace wolf::game

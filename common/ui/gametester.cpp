@@ -12,8 +12,6 @@ namespace wolf {
 
 namespace {
 
-// An engine that ends this soon did not get as far as playing.
-constexpr auto startingTime = std::chrono::seconds(3);
 constexpr int watchInterval = 250; // milliseconds
 
 // The program is there to start: a name DOSBox is found by on PATH, or a file.
@@ -141,7 +139,6 @@ void GameTester::start(const game::Engine& engine, const std::filesystem::path& 
         return;
     }
     program_ = engine.program;
-    started_ = std::chrono::steady_clock::now();
     log_.append("Test in game: level " + std::to_string(map + 1) + " with " + program_);
     watcher_.start();
 }
@@ -151,7 +148,7 @@ void GameTester::watch()
     if (!run_ || run_->running()) {
         return;
     }
-    if (std::chrono::steady_clock::now() - started_ < startingTime) {
+    if (run_->endedAtStart()) {
         log_.append("Test in game: " + program_ + " ended at once. Its output:");
         std::istringstream output(run_->output());
         for (std::string line; std::getline(output, line);) {

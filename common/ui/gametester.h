@@ -69,7 +69,6 @@ private:
     std::unique_ptr<game::ScratchGame> scratch_;
     std::unique_ptr<game::GameRun> run_;
     std::string program_;
-    std::chrono::steady_clock::time_point started_;
     QTimer watcher_;
 };
 

@@ -290,18 +290,6 @@ TEST_F(ReplacedChunkGameTest, anAudioChunkReplacedLeavesTheLevelPlaying)
 
 // ---- playing a copy ----
 
-// Every file of a folder with its bytes.
-std::map<std::string, Bytes> folderContents(const fs::path& folder)
-{
-    std::map<std::string, Bytes> contents;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            contents[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
-        }
-    }
-    return contents;
-}
-
 TEST_F(GameRunTest, playShowsTheLevelAskedForFromACopyAndLeavesTheGameFolderAlone)
 {
     const auto before = folderContents(game());

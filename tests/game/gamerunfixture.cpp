@@ -1,5 +1,6 @@
 #include "gamerunfixture.h"
 
+#include "common/files.h"
 #include "common/gamerun/childprocess.h"
 #include "common/gamerun/gamescreen.h"
 #include "support/gamedata.h"
@@ -45,6 +46,17 @@ std::vector<std::string> missingGamePrograms()
         }
     }
     return missing;
+}
+
+std::map<std::string, Bytes> folderContents(const fs::path& folder)
+{
+    std::map<std::string, Bytes> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            contents[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
+        }
+    }
+    return contents;
 }
 
 fs::path screensFolder()

@@ -71,6 +71,9 @@ private:
     static std::map<int, RgbImage> shipped_;
 };
 
+// Every file of a folder and its subfolders with its bytes, by relative path.
+std::map<std::string, Bytes> folderContents(const std::filesystem::path& folder);
+
 // Where the screens of the runs go: $WOLF_GAME_SCREENS, or game-screens
 // in the test's working folder.
 std::filesystem::path screensFolder();

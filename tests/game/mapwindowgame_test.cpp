@@ -35,17 +35,6 @@ constexpr int levelOne = 0;
 constexpr std::size_t side = 64;
 constexpr auto levelTimeout = std::chrono::seconds(90);
 
-std::map<std::string, Bytes> folderContents(const fs::path& folder)
-{
-    std::map<std::string, Bytes> contents;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            contents[entry.path().filename().string()] = readFile(entry.path());
-        }
-    }
-    return contents;
-}
-
 // A Floedit level file's word at (x, y) of a plane: 9 header bytes, then the
 // planes of 64 × 64 words in column order.
 void setLevelFileCell(Bytes& lvl, int plane, maps::MapTile tile, std::uint16_t code)

@@ -37,8 +37,6 @@ constexpr const char* usage =
     "  is shown (waiting up to S seconds, 60 when not given), with a port after S seconds (10).\n";
 
 constexpr const char* portTemplate = "--tedlevel {level} --nowait";
-// An engine that ends this soon did not get as far as playing.
-constexpr auto startingTime = std::chrono::seconds(3);
 
 struct PlayRequest {
     fs::path folder;
@@ -136,7 +134,6 @@ bool playHidden(const PlayRequest& request, const RunPlace& place, const Scratch
 bool playShown(const PlayRequest& request, const RunPlace& place, const ScratchGame& scratch, std::ostream& out,
                std::ostream& err)
 {
-    const auto started = std::chrono::steady_clock::now();
     GameRun run(request.engine, place, GameRun::Screen::Desktop, scratch.logs());
     out << "Playing level " << place.map + 1 << " of a copy of " << request.folder.string() << " in "
         << place.folder.string() << "\n"
@@ -144,7 +141,7 @@ bool playShown(const PlayRequest& request, const RunPlace& place, const ScratchG
     while (run.running()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
-    if (std::chrono::steady_clock::now() - started < startingTime) {
+    if (run.endedAtStart()) {
         err << "wolfdata: " << request.engine.program << " ended at once; its output:\n" << run.output();
         return false;
     }
